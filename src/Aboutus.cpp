@@ -94,6 +94,9 @@ TFAboutUs::TFAboutUs(QWidget* parent, const QString& executable)
       executable_(executable.isEmpty() ? QCoreApplication::applicationFilePath() : executable)
 {
     setObjectName(QStringLiteral("FAboutUs"));
+    // Closing the main window ends the program, whether or not the box is
+    // shown: the box never keeps the event loop alive.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Kvintora kalkulátor"));
     setWindowOpacity(245.0 / 255.0);
     setFixedSize(PictureSize);

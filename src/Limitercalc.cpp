@@ -94,17 +94,20 @@ void TLimiter::buildShell()
             &TLimiter::bsSkinStatusPanel2Click);
 }
 
-void TLimiter::showEvent(QShowEvent* event)
+// Centred before the window is first mapped: moving a mapped window from
+// its show event leaves a window manager's idea of its place and Qt's apart,
+// so popups would open at the wrong place.
+void TLimiter::setVisible(bool visible)
 {
-    kv::SkinForm::showEvent(event);
-    if (centred_)
-        return;
-    centred_ = true;
-    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+    if (visible && !centred_) {
+        centred_ = true;
+        if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
     }
+    kv::SkinForm::setVisible(visible);
 }
 
 QString TLimiter::decimalSeparator() const

@@ -210,8 +210,7 @@ public:
     // The clock panel's text for a moment, with the locale's time separator.
     static QString clockText(const QDateTime& moment, const QLocale& locale);
 
-protected:
-    void showEvent(QShowEvent* event) override;
+    void setVisible(bool visible) override;
 
 private:
     void buildShell();

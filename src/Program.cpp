@@ -5,13 +5,22 @@
 #include "guardedapplication.h"
 #include "skin.h"
 
+void prepareApplication(QApplication& app)
+{
+    // The application's name, not its display name: Qt appends a display
+    // name to every window title that does not end with it, and the
+    // refusal message must be titled exactly "Kvintora üzenet".
+    QApplication::setApplicationName(QStringLiteral("Kvintora kalkulátor"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kvintora"));
+    QApplication::setWindowIcon(kv::buttonImage(kv::Calculate));
+    kv::applySkin(app);
+}
+
 int runProgram(int& argc, char** argv, const std::function<void(TLimiter&)>& started)
 {
     kv::GuardedApplication app(argc, argv);
     try {
-        kv::GuardedApplication::setApplicationDisplayName(QStringLiteral("Kvintora kalkulátor"));
-        kv::GuardedApplication::setWindowIcon(kv::buttonImage(kv::Calculate));
-        kv::applySkin(app);
+        prepareApplication(app);
         TLimiter Limiter;
         TFAboutUs FAboutUs; // hidden until the maker panel is clicked
         Limiter.showAboutBox = [&FAboutUs] { FAboutUs.showAndRaise(); };

@@ -5,6 +5,11 @@
 
 #include <functional>
 
+class QApplication;
 class TLimiter;
+
+// The application-wide settings the entry makes before any window: name,
+// icon, style and palette. Tests that build the windows make them too.
+void prepareApplication(QApplication& app);
 
 int runProgram(int& argc, char** argv, const std::function<void(TLimiter&)>& started = {});

@@ -10,12 +10,29 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
 using testing::WindowFixture;
+
+namespace
+{
+
+bool onX()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Real pointer input through the X server, as a user's mouse gives it.
+void xdotool(const QStringList& arguments)
+{
+    QProcess::execute(QStringLiteral("xdotool"), arguments);
+}
+
+} // namespace
 
 class TestMainWindow : public QObject
 {
@@ -31,6 +48,7 @@ private slots:
     void speedButtonImages();
     void makerPanelAsksForTheAboutBox();
     void captionBar();
+    void captionButtonsKeepTheirGlyphUnderTheMouse();
 };
 
 void TestMainWindow::startState_data()
@@ -280,24 +298,58 @@ void TestMainWindow::captionBar()
     }
     QCOMPARE(items, (QStringList{"Mozgatás", "Kis méret", "Felgördítés", "Bezárás"}));
 
-    // Roll-up collapses the window to its caption bar and back.
+    // Roll-up collapses the window to its caption bar and back; however it
+    // is rolled, the button's glyph and name and the menu say what comes next.
     const QSize full = f.window.size();
-    QTest::mouseClick(bar->findChild<QToolButton*>("rollUpButton"), Qt::LeftButton);
+    auto* roll = bar->findChild<QToolButton*>("rollUpButton");
+    const QImage rollUpGlyph = roll->icon().pixmap(14, 14).toImage();
+    QTest::mouseClick(roll, Qt::LeftButton);
     QVERIFY(f.window.isRolledUp());
     QCOMPARE(f.window.height(), kv::CaptionBar::Height + 2);
     QVERIFY(f.window.clientArea()->isHidden());
-    QTest::mouseClick(bar->findChild<QToolButton*>("rollUpButton"), Qt::LeftButton);
+    QCOMPARE(roll->accessibleName(), QStringLiteral("Legördítés"));
+    QTest::mouseClick(roll, Qt::LeftButton);
     QCOMPARE(f.window.size(), full);
     QVERIFY(!f.window.clientArea()->isHidden());
+    QCOMPARE(roll->accessibleName(), QStringLiteral("Felgördítés"));
+    if (onX()) {
+        // A synthetic press would start a window manager move with no button held.
+        const QPoint at = bar->mapToGlobal(QPoint(100, 10)) * f.window.devicePixelRatio();
+        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click",
+                 "--repeat", "2", "--delay", "80", "1"});
+    } else {
+        QTest::mouseDClick(bar, Qt::LeftButton, {}, QPoint(100, 10));
+    }
+    QTRY_VERIFY(f.window.isRolledUp());
+    QCOMPARE(roll->accessibleName(), QStringLiteral("Legördítés"));
+    QVERIFY(roll->icon().pixmap(14, 14).toImage() != rollUpGlyph);
+    QAction* rollAction = bar->systemMenu()->findChild<QAction*>("rollUpAction");
+    QCOMPARE(rollAction->text(), QStringLiteral("Legördítés"));
+    rollAction->trigger();
+    QVERIFY(!f.window.isRolledUp());
+    QCOMPARE(roll->accessibleName(), QStringLiteral("Felgördítés"));
+    QCOMPARE(roll->icon().pixmap(14, 14).toImage(), rollUpGlyph);
 
-    // Dragging the bar moves the window (where the platform does not).
+    // Dragging the bar moves the window: on a desktop the window manager
+    // moves it, with the real pointer; elsewhere the bar follows the mouse.
     const QPoint start = f.window.pos();
-    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(100, 10));
-    QMouseEvent move(QEvent::MouseMove, QPointF(130, 30), bar->mapToGlobal(QPointF(130, 30)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(bar, &move);
-    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(130, 30));
-    QCOMPARE(f.window.pos(), start + QPoint(30, 20));
+    if (onX()) {
+        const QPoint from = bar->mapToGlobal(QPoint(100, 10)) * f.window.devicePixelRatio();
+        const QPoint to = from + QPoint(30, 20) * f.window.devicePixelRatio();
+        xdotool({"mousemove", QString::number(from.x()), QString::number(from.y()),
+                           "mousedown", "1", "sleep", "0.2", "mousemove",
+                           QString::number(from.x() + 10), QString::number(from.y() + 5),
+                           "sleep", "0.1", "mousemove", QString::number(to.x()),
+                           QString::number(to.y()), "sleep", "0.2", "mouseup", "1"});
+        QTRY_COMPARE(f.window.pos(), start + QPoint(30, 20));
+    } else {
+        QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(100, 10));
+        QMouseEvent move(QEvent::MouseMove, QPointF(130, 30), bar->mapToGlobal(QPointF(130, 30)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &move);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(130, 30));
+        QCOMPARE(f.window.pos(), start + QPoint(30, 20));
+    }
 
     QTest::mouseClick(bar->findChild<QToolButton*>("closeButton"), Qt::LeftButton);
     QVERIFY(!f.window.isVisible());
@@ -308,6 +360,30 @@ void TestMainWindow::captionBar()
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
     QTest::keyClick(&f.window, Qt::Key_F4, Qt::AltModifier);
     QVERIFY(!f.window.isVisible());
+}
+
+// The glyphs are white on the dark bar: under the mouse the button must stay
+// mostly dark with its white glyph, not turn into a light square.
+void TestMainWindow::captionButtonsKeepTheirGlyphUnderTheMouse()
+{
+    WindowFixture f;
+    for (const char* name : {"minimiseButton", "rollUpButton", "closeButton"}) {
+        auto* button = f.window.captionBar()->findChild<QToolButton*>(name);
+        QTest::mouseMove(button, button->rect().center());
+        QTRY_VERIFY(button->underMouse());
+        const QImage image = f.window.captionBar()->grab(button->geometry()).toImage();
+        int dark = 0, white = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                dark += c.lightness() < 140;
+                white += c.lightness() > 200;
+            }
+        }
+        const int area = image.width() * image.height();
+        QVERIFY2(dark > area / 2, name);
+        QVERIFY2(white >= 5, name);
+    }
 }
 
 QTEST_MAIN(TestMainWindow)

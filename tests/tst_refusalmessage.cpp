@@ -30,9 +30,9 @@ void TestRefusalMessage::showsTwoLinesAndOneButton()
         for (QLabel* label : labels) {
             if (!label->pixmap().isNull())
                 ++imageLabels;
-            else
-                text = label->text();
         }
+        if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("text")))
+            text = label->text();
         buttons = dialog->findChildren<QPushButton*>();
         QTest::keyClick(dialog, Qt::Key_Return);
     });

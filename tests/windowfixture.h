@@ -3,9 +3,9 @@
 #pragma once
 
 #include "Limitercalc.h"
+#include "Program.h"
 #include "modalwatch.h"
 #include "numericedit.h"
-#include "skin.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -18,12 +18,15 @@
 namespace testing
 {
 
+// The window is shown and active, as a window manager leaves a new window.
 struct WindowFixture {
     explicit WindowFixture(const QLocale& locale = commaLocale())
-        : skinned((kv::applySkin(*qApp), true)), window(
-                                                     nullptr, [this] { return now; }, locale)
+        : prepared((prepareApplication(*qApp), true)),
+          window(nullptr, [this] { return now; }, locale)
     {
         window.show();
+        window.activateWindow();
+        active = QTest::qWaitForWindowActive(&window);
     }
 
     template <class T = QWidget> T* find(const char* name) const
@@ -114,8 +117,9 @@ struct WindowFixture {
     }
 
     QDateTime now{QDate(2026, 3, 5), QTime(9, 7, 3)};
-    bool skinned; // the program's look, as its entry sets it, before the window is built
+    bool prepared; // the program's settings, as its entry makes them, before the window
     TLimiter window;
+    bool active = false;
 };
 
 } // namespace testing

@@ -1,17 +1,72 @@
 #include "presetlist.h"
 
-#include <QAbstractItemView>
-#include <QBoxLayout>
+#include "skin.h"
+
 #include <QLabel>
+#include <algorithm>
+#include <QListView>
+#include <QScrollBar>
 
 namespace kv
 {
+namespace
+{
+
+// The list of the drop-down part with a caption line, one row high, in its
+// top margin.
+class CaptionedListView : public QListView
+{
+public:
+    explicit CaptionedListView(const QString& caption)
+    {
+        caption_ = new QLabel(caption, this);
+        caption_->setObjectName(QStringLiteral("dropDownCaption"));
+        caption_->setIndent(4);
+        caption_->setAutoFillBackground(true);
+        QPalette palette = caption_->palette();
+        palette.setColor(QPalette::Window, QColor(skin::PanelCaptionBottom));
+        palette.setColor(QPalette::WindowText, Qt::white);
+        caption_->setPalette(palette);
+        QFont bold = caption_->font();
+        bold.setBold(true);
+        caption_->setFont(bold);
+        caption_->setAccessibleName(caption);
+    }
+
+    QLabel* captionLine() const { return caption_; }
+
+    // Called before every showing, so the margin follows font and scaling.
+    void fitCaption()
+    {
+        const int row = std::max(sizeHintForRow(0), fontMetrics().height());
+        setViewportMargins(0, row, 0, 0);
+        const QRect inner = contentsRect();
+        caption_->setGeometry(inner.left(), inner.top(), inner.width(), row);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QListView::resizeEvent(event);
+        const QRect inner = contentsRect();
+        caption_->setGeometry(inner.left(), inner.top(), inner.width(),
+                              viewportMargins().top());
+    }
+
+private:
+    QLabel* caption_;
+};
+
+} // namespace
 
 PresetList::PresetList(const QString& dropDownCaption, const QStringList& rows, QWidget* parent)
     : QComboBox(parent), caption_(dropDownCaption)
 {
     setEditable(false);
-    setMaxVisibleItems(8);
+    auto* view = new CaptionedListView(dropDownCaption);
+    setView(view);
+    captionLine_ = view->captionLine();
+    setMaxVisibleItems(VisibleRows);
     addItems(rows);
     setCurrentIndex(-1); // as a form gives it: no row, empty text
     setAccessibleName(dropDownCaption);
@@ -19,20 +74,14 @@ PresetList::PresetList(const QString& dropDownCaption, const QStringList& rows, 
 
 void PresetList::showPopup()
 {
+    auto* list = static_cast<CaptionedListView*>(view());
+    list->fitCaption();
+    // As wide as the longest row, with room for the scroll bar where the
+    // rows scroll; the combo box keeps the part on the screen.
+    const int scrollBar =
+        count() > maxVisibleItems() ? list->verticalScrollBar()->sizeHint().width() : 0;
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar);
     QComboBox::showPopup();
-    QWidget* container = view()->parentWidget();
-    auto* layout = container ? qobject_cast<QBoxLayout*>(container->layout()) : nullptr;
-    if (!layout)
-        return;
-    if (!captionLine_) {
-        captionLine_ = new QLabel(caption_, container);
-        captionLine_->setObjectName(QStringLiteral("dropDownCaption"));
-        captionLine_->setStyleSheet(QStringLiteral(
-            "background: #4a6c9d; color: white; font-weight: bold; padding: 2px 4px;"));
-        layout->insertWidget(0, captionLine_);
-    }
-    // The drop-down part grows by the caption line, so the rows keep their room.
-    container->resize(container->width(), container->height() + captionLine_->sizeHint().height());
 }
 
 } // namespace kv

@@ -2,6 +2,11 @@
 // its drop-down part. It starts with no row chosen; `currentIndexChanged`
 // reports every change of the shown row, by the user or by code, and none
 // for picking the row already shown.
+//
+// The drop-down part is the combo box's own: it shows up to 8 rows (more
+// scroll), is at least as wide as the longest row and is kept on the
+// screen by the combo box. The caption line sits in the view's top margin,
+// which the combo box counts when it sizes the drop-down part.
 #pragma once
 
 #include <QComboBox>
@@ -16,9 +21,12 @@ class PresetList : public QComboBox
     Q_OBJECT
 
 public:
+    static constexpr int VisibleRows = 8;
+
     PresetList(const QString& dropDownCaption, const QStringList& rows, QWidget* parent = nullptr);
 
     QString dropDownCaption() const { return caption_; }
+    QLabel* dropDownCaptionLine() const { return captionLine_; }
 
     void showPopup() override;
 

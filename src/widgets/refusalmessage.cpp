@@ -1,5 +1,7 @@
 #include "refusalmessage.h"
 
+#include "skinform.h"
+
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -13,12 +15,19 @@ namespace kv
 namespace
 {
 
-// OK is both the default and the cancel button: Esc presses it too.
+// A dialog in the main window's look: the skin's title strip over a
+// one-pixel border, with no caption-bar buttons. OK is both the default and
+// the cancel button: Esc presses it too.
 class RefusalDialog : public QDialog
 {
 public:
-    using QDialog::QDialog;
+    explicit RefusalDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    {
+    }
     void reject() override { accept(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override { paintWindowFrame(this); }
 };
 
 } // namespace
@@ -35,7 +44,7 @@ QString refusalText()
 
 int showRefusalMessage(QWidget* parent)
 {
-    RefusalDialog dialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    RefusalDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("refusalMessage"));
     dialog.setWindowTitle(refusalCaption());
     dialog.setModal(true);
@@ -54,11 +63,18 @@ int showRefusalMessage(QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addStretch();
+    auto* caption = new CaptionStrip(&dialog);
+    caption->setTitle(refusalCaption());
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(16, 16, 16, 12);
+    body->setSpacing(14);
+    body->addWidget(text);
+    body->addLayout(buttons);
     auto* layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(16, 16, 16, 12);
-    layout->setSpacing(14);
-    layout->addWidget(text);
-    layout->addLayout(buttons);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+    layout->addWidget(caption);
+    layout->addLayout(body);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     dialog.adjustSize();

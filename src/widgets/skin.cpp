@@ -196,7 +196,9 @@ QIcon captionGlyph(int glyph)
 namespace
 {
 
-// Fusion with lower page tabs, so the pages keep their designed height.
+// Fusion with lower page tabs, so the pages keep their designed height, and
+// with drop-down lists that open below (or above) the list showing a fixed
+// number of rows, not as a menu over it showing them all.
 class SkinStyle : public QProxyStyle
 {
 public:
@@ -209,6 +211,14 @@ public:
         if (type == CT_TabBarTab)
             result.setHeight(std::min(result.height(), 21));
         return result;
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
 

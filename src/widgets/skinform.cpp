@@ -10,19 +10,107 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 
 namespace kv
 {
+namespace
+{
 
-CaptionBar::CaptionBar(SkinForm* form) : QWidget(form), form_(form)
+QString rollUpName(bool rolledUp)
+{
+    return rolledUp ? QStringLiteral("Legördítés") : QStringLiteral("Felgördítés");
+}
+
+} // namespace
+
+CaptionStrip::CaptionStrip(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("captionBar"));
     setFixedHeight(Height);
     setFocusPolicy(Qt::NoFocus);
 
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("captionTitle"));
+    QPalette titlePalette = title_->palette();
+    titlePalette.setColor(QPalette::WindowText, Qt::white);
+    title_->setPalette(titlePalette);
+    QFont bold = title_->font();
+    bold.setBold(true);
+    title_->setFont(bold);
+    title_->setIndent(4);
+}
+
+void CaptionStrip::setTitle(const QString& title)
+{
+    title_->setText(title);
+}
+
+QString CaptionStrip::title() const
+{
+    return title_->text();
+}
+
+void CaptionStrip::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    // The platform moves the window where it can; otherwise follow the mouse.
+    QWindow* handle = window()->windowHandle();
+    if (handle && handle->startSystemMove())
+        return;
+    dragging_ = true;
+    dragOffset_ = event->globalPosition().toPoint() - window()->frameGeometry().topLeft();
+}
+
+void CaptionStrip::mouseMoveEvent(QMouseEvent* event)
+{
+    if (dragging_ && (event->buttons() & Qt::LeftButton))
+        window()->move(event->globalPosition().toPoint() - dragOffset_);
+}
+
+void CaptionStrip::mouseReleaseEvent(QMouseEvent*)
+{
+    dragging_ = false;
+}
+
+void CaptionStrip::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QLinearGradient gradient(0, 0, 0, height());
+    const bool active = window()->isActiveWindow();
+    gradient.setColorAt(0, QColor(skin::CaptionTop).lighter(active ? 100 : 130));
+    gradient.setColorAt(1, QColor(skin::CaptionBottom).lighter(active ? 100 : 130));
+    p.fillRect(rect(), gradient);
+}
+
+CaptionButton::CaptionButton(QWidget* parent) : QToolButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+void CaptionButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (isDown()) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 70));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    } else if (underMouse()) {
+        p.setPen(QColor(255, 255, 255, 150));
+        p.setBrush(QColor(255, 255, 255, 45));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    }
+    const QSize glyph = iconSize();
+    const QRect at(QPoint((width() - glyph.width()) / 2, (height() - glyph.height()) / 2), glyph);
+    icon().paint(&p, at, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+}
+
+CaptionBar::CaptionBar(SkinForm* form) : CaptionStrip(form), form_(form)
+{
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("systemMenu"));
     QAction* move =
@@ -31,18 +119,14 @@ CaptionBar::CaptionBar(SkinForm* form) : QWidget(form), form_(form)
     QAction* minimise =
         menu_->addAction(QStringLiteral("Kis méret"), form_, &QWidget::showMinimized);
     minimise->setObjectName(QStringLiteral("minimiseAction"));
-    QAction* rollUp = menu_->addAction(QStringLiteral("Felgördítés"), form_,
-                                       [this] { form_->setRolledUp(!form_->isRolledUp()); });
-    rollUp->setObjectName(QStringLiteral("rollUpAction"));
+    rollAction_ = menu_->addAction(rollUpName(false), form_,
+                                   [this] { form_->setRolledUp(!form_->isRolledUp()); });
+    rollAction_->setObjectName(QStringLiteral("rollUpAction"));
     menu_->addSeparator();
     QAction* close = menu_->addAction(QStringLiteral("Bezárás"), form_, &QWidget::close);
     close->setObjectName(QStringLiteral("closeAction"));
     close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     addAction(close); // so that Alt+F4 works while the menu is closed
-    connect(menu_, &QMenu::aboutToShow, this, [this, rollUp] {
-        rollUp->setText(form_->isRolledUp() ? QStringLiteral("Legördítés")
-                                            : QStringLiteral("Felgördítés"));
-    });
 
     menuButton_ = new QToolButton(this);
     menuButton_->setObjectName(QStringLiteral("systemMenuButton"));
@@ -55,50 +139,44 @@ CaptionBar::CaptionBar(SkinForm* form) : QWidget(form), form_(form)
     connect(menuButton_, &QToolButton::clicked, this,
             [this] { menu_->popup(mapToGlobal(QPoint(0, height()))); });
 
-    title_ = new QLabel(this);
-    title_->setObjectName(QStringLiteral("captionTitle"));
-    QPalette titlePalette = title_->palette();
-    titlePalette.setColor(QPalette::WindowText, Qt::white);
-    title_->setPalette(titlePalette);
-    QFont bold = title_->font();
-    bold.setBold(true);
-    title_->setFont(bold);
-
+    titleLabel()->setIndent(0);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(3, 1, 3, 1);
     layout->setSpacing(2);
     layout->addWidget(menuButton_);
-    layout->addWidget(title_, 1);
-    QToolButton* min = addButton("minimiseButton", QStringLiteral("Kis méret"), GlyphMinimise);
+    layout->addWidget(titleLabel(), 1);
+    CaptionButton* min = addButton("minimiseButton", QStringLiteral("Kis méret"), GlyphMinimise);
     connect(min, &QToolButton::clicked, form_, &QWidget::showMinimized);
     layout->addWidget(min);
-    QToolButton* roll = addButton("rollUpButton", QStringLiteral("Felgördítés"), GlyphRollUp);
-    connect(roll, &QToolButton::clicked, this, [this, roll] {
-        form_->setRolledUp(!form_->isRolledUp());
-        roll->setIcon(captionGlyph(form_->isRolledUp() ? GlyphRollDown : GlyphRollUp));
-    });
-    layout->addWidget(roll);
-    QToolButton* closeButton = addButton("closeButton", QStringLiteral("Bezárás"), GlyphClose);
+    rollButton_ = addButton("rollUpButton", rollUpName(false), GlyphRollUp);
+    connect(rollButton_, &QToolButton::clicked, this,
+            [this] { form_->setRolledUp(!form_->isRolledUp()); });
+    layout->addWidget(rollButton_);
+    CaptionButton* closeButton = addButton("closeButton", QStringLiteral("Bezárás"), GlyphClose);
     connect(closeButton, &QToolButton::clicked, form_, &QWidget::close);
     layout->addWidget(closeButton);
+
+    // However the window is rolled up or down, the button and the menu say
+    // what the next use does.
+    connect(form_, &SkinForm::rolledUpChanged, this, &CaptionBar::showRolledUp);
 }
 
-QToolButton* CaptionBar::addButton(const char* name, const QString& accessibleName, int glyph)
+CaptionButton* CaptionBar::addButton(const char* name, const QString& accessibleName, int glyph)
 {
-    auto* button = new QToolButton(this);
+    auto* button = new CaptionButton(this);
     button->setObjectName(QString::fromLatin1(name));
     button->setAccessibleName(accessibleName);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoRaise(true);
     button->setIcon(captionGlyph(glyph));
     button->setIconSize(QSize(14, 14));
     button->setFixedSize(Height - 4, Height - 4);
     return button;
 }
 
-void CaptionBar::setTitle(const QString& title)
+void CaptionBar::showRolledUp(bool rolledUp)
 {
-    title_->setText(title);
+    rollButton_->setIcon(captionGlyph(rolledUp ? GlyphRollDown : GlyphRollUp));
+    rollButton_->setAccessibleName(rollUpName(rolledUp));
+    rollAction_->setText(rollUpName(rolledUp));
 }
 
 void CaptionBar::mousePressEvent(QMouseEvent* event)
@@ -111,25 +189,7 @@ void CaptionBar::mousePressEvent(QMouseEvent* event)
         menu_->popup(event->globalPosition().toPoint());
         return;
     }
-    if (event->button() != Qt::LeftButton)
-        return;
-    // The platform moves the window where it can; otherwise follow the mouse.
-    QWindow* handle = window()->windowHandle();
-    if (handle && handle->startSystemMove())
-        return;
-    dragging_ = true;
-    dragOffset_ = event->globalPosition().toPoint() - window()->frameGeometry().topLeft();
-}
-
-void CaptionBar::mouseMoveEvent(QMouseEvent* event)
-{
-    if (dragging_ && (event->buttons() & Qt::LeftButton))
-        window()->move(event->globalPosition().toPoint() - dragOffset_);
-}
-
-void CaptionBar::mouseReleaseEvent(QMouseEvent*)
-{
-    dragging_ = false;
+    CaptionStrip::mousePressEvent(event);
 }
 
 void CaptionBar::mouseDoubleClickEvent(QMouseEvent* event)
@@ -173,16 +233,6 @@ void CaptionBar::keyPressEvent(QKeyEvent* event)
     window()->move(window()->pos() + delta);
 }
 
-void CaptionBar::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    QLinearGradient gradient(0, 0, 0, height());
-    const bool active = window()->isActiveWindow();
-    gradient.setColorAt(0, QColor(skin::CaptionTop).lighter(active ? 100 : 130));
-    gradient.setColorAt(1, QColor(skin::CaptionBottom).lighter(active ? 100 : 130));
-    p.fillRect(rect(), gradient);
-}
-
 SkinForm::SkinForm(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowSystemMenuHint)
@@ -214,6 +264,7 @@ void SkinForm::setRolledUp(bool rolledUp)
         setFixedSize(width(), CaptionBar::Height + 2);
     else
         setClientSize(clientSize_);
+    emit rolledUpChanged(rolledUp);
 }
 
 void SkinForm::changeEvent(QEvent* event)
@@ -227,10 +278,15 @@ void SkinForm::changeEvent(QEvent* event)
 
 void SkinForm::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Window));
+    paintWindowFrame(this);
+}
+
+void paintWindowFrame(QWidget* window)
+{
+    QPainter p(window);
+    p.fillRect(window->rect(), window->palette().color(QPalette::Window));
     p.setPen(QColor(skin::Border));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.drawRect(window->rect().adjusted(0, 0, -1, -1));
 }
 
 } // namespace kv

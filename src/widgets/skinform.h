@@ -4,47 +4,83 @@
 // the window. The window's size is fixed by its client area.
 #pragma once
 
+#include <QToolButton>
 #include <QWidget>
 
 class QLabel;
 class QMenu;
-class QToolButton;
 
 namespace kv
 {
 
 class SkinForm;
 
-class CaptionBar : public QWidget
+// The skin's title strip of a window: the gradient bar with the window's
+// title in it; dragging it moves the window. Dialogs show it alone.
+class CaptionStrip : public QWidget
 {
     Q_OBJECT
 
 public:
     static constexpr int Height = 24;
 
-    explicit CaptionBar(SkinForm* form);
+    explicit CaptionStrip(QWidget* parent);
 
     void setTitle(const QString& title);
-    QMenu* systemMenu() const { return menu_; }
+    QString title() const;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+    QLabel* titleLabel() const { return title_; }
+
+private:
+    QLabel* title_;
+    QPoint dragOffset_;
+    bool dragging_ = false;
+};
+
+// A button of the caption bar: its white glyph on the bar, with a light
+// veil over the bar while the mouse is over it and a darker one while it is
+// pressed, so the glyph stays visible.
+class CaptionButton : public QToolButton
+{
+    Q_OBJECT
+
+public:
+    explicit CaptionButton(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class CaptionBar : public CaptionStrip
+{
+    Q_OBJECT
+
+public:
+    explicit CaptionBar(SkinForm* form);
+
+    QMenu* systemMenu() const { return menu_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QToolButton* addButton(const char* name, const QString& accessibleName, int glyph);
+    CaptionButton* addButton(const char* name, const QString& accessibleName, int glyph);
+    void showRolledUp(bool rolledUp);
     void startKeyboardMove();
 
     SkinForm* form_;
     QToolButton* menuButton_;
-    QLabel* title_;
+    CaptionButton* rollButton_;
+    QAction* rollAction_;
     QMenu* menu_;
-    QPoint dragOffset_;
-    bool dragging_ = false;
     bool keyboardMove_ = false;
 };
 
@@ -64,6 +100,9 @@ public:
     bool isRolledUp() const { return rolledUp_; }
     void setRolledUp(bool rolledUp);
 
+signals:
+    void rolledUpChanged(bool rolledUp);
+
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -74,5 +113,8 @@ private:
     QSize clientSize_;
     bool rolledUp_ = false;
 };
+
+// Paints a skinned window's one-pixel border over its face.
+void paintWindowFrame(QWidget* window);
 
 } // namespace kv
