@@ -4,6 +4,7 @@
 
 #include "numberformat.h"
 #include "numericedit.h"
+#include "resultfield.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -50,13 +51,7 @@ inline QString zeroText(const QWidget* field, int decimals)
 // A read-only result field: only the program writes it, whatever the length.
 inline QLineEdit* resultField(QWidget* parent, const char* name, const QRect& geometry)
 {
-    auto* field = place<QLineEdit>(parent, name, geometry);
-    field->setReadOnly(true);
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Active, QPalette::Base, QColor(0xf5, 0xf7, 0xfa));
-    palette.setColor(QPalette::Inactive, QPalette::Base, QColor(0xf5, 0xf7, 0xfa));
-    field->setPalette(palette);
-    return field;
+    return place<kv::ResultField>(parent, name, geometry);
 }
 
 // Names a control after the label that captions it (without the colon), for

@@ -79,6 +79,7 @@ void TLimiter::buildLimiterPage()
                                      QString::fromUtf8(row.captionText));
         *row.result = place<kv::FramedLabel>(bsspH, row.resultName, QRect(258, row.top, 111, 20),
                                              QString::fromUtf8(row.startText));
+        (*row.result)->setResult(true);
     }
 
     // Amplifier panel.
@@ -213,7 +214,6 @@ void TLimiter::bsssbLimiterClick()
     const bool limiterModel = limiterRow >= 1 && limiterRow <= 4;
     const char* pattern = o != 0 && limiterModel ? "#0.## dB (Threshold)" : "#0.## dB";
     bssELH->setText(form::patterned(pattern, results.threshold, separator));
-    bssELH->setCursorPosition(0);
 
     form::lock({bsspH, bsspE, bssceOffset, bssCRBhid, bssCBL, bsssbLimiter});
 }

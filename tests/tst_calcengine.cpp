@@ -218,6 +218,17 @@ void TestCalcEngine::startRule()
     run(engine, "42");
     engine.open(0, 15); // a zero value keeps the last display
     QCOMPARE(engine.display(","), std::string("42"));
+    run(engine, "5"); // but the next digit starts a new number
+    QCOMPARE(engine.display(","), std::string("5"));
+    run(engine, "C4,");
+    engine.open(0, 15);
+    QCOMPARE(engine.display(","), std::string("4,")); // shown as it was typed
+    run(engine, ",5"); // so does the separator
+    QCOMPARE(engine.display(","), std::string("0,5"));
+    run(engine, "+");
+    engine.open(0, 15); // the kept number is used as it stands
+    run(engine, "<+1="); // Backspace leaves it whole
+    QCOMPARE(engine.display(","), std::string("1,5"));
     engine.open(7, 15); // a non-zero value replaces it
     QCOMPARE(engine.display(","), std::string("7"));
     run(engine, "5"); // typing after opening starts a new number

@@ -3,9 +3,11 @@
 #include "calcpopup.h"
 #include "fieldfixture.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -21,7 +23,33 @@ struct Fixture : testing::FieldFixture {
         return field->isCalculatorOpen();
     }
 
+    // Opens the calculator as a keyboard user does.
+    bool openFromTheKeyboard()
+    {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Down, Qt::AltModifier);
+        return field->isCalculatorOpen();
+    }
+
     kv::CalcPopup* popup() const { return field->calculator(); }
+
+    // Types where the application sends the keys: to an open popup, else to
+    // the focused widget.
+    static void typeHere(const QString& keys)
+    {
+        for (const QChar c : keys)
+            QTest::keyClick(target(), c.toLatin1());
+    }
+    static void pressHere(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(target(), key, modifiers);
+    }
+    static QWidget* target()
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            return popup->focusWidget() ? popup->focusWidget() : popup;
+        return QApplication::focusWidget();
+    }
 
     void click(const char* key) const
     {
@@ -37,6 +65,15 @@ struct Fixture : testing::FieldFixture {
     }
 
     QString display() const { return popup()->findChild<QLabel*>("display")->text(); }
+
+    // The display shows its whole text in a legible font.
+    bool displayShowsWhole() const
+    {
+        auto* label = popup()->findChild<QLabel*>("display");
+        const int room = label->contentsRect().width() - 2 * label->indent();
+        return QFontMetrics(label->font()).horizontalAdvance(label->text()) <= room &&
+               QFontInfo(label->font()).pixelSize() >= 8;
+    }
     QString mark() const { return popup()->findChild<QLabel*>("memoryMark")->text(); }
     bool okEnabled() const { return popup()->findChild<QPushButton*>("okButton")->isEnabled(); }
 };
@@ -60,6 +97,7 @@ private slots:
     void closesUnchanged();
     void typingIntoTheFieldClosesItFirst();
     void keyboardInsideThePopup();
+    void reopenedOnZeroStartsANewNumber();
 };
 
 void TestCalcPopup::opensUnderTheField()
@@ -160,12 +198,14 @@ void TestCalcPopup::errorDisablesOk()
     QVERIFY(f.open());
     f.clickAll({"keyDivide", "key0", "keyEquals"});
     QCOMPARE(f.display(), QString::fromUtf8(kv::CalcEngine::DivisionByZeroText.data()));
+    QVERIFY(f.displayShowsWhole());
     QVERIFY(!f.okEnabled());
     f.popup()->findChild<QPushButton*>("okButton")->click(); // does nothing
     QVERIFY(f.field->isCalculatorOpen());
 
     f.clickAll({"keyClear", "key4", "keySign", "keySqrt"});
     QCOMPARE(f.display(), QString::fromUtf8(kv::CalcEngine::InvalidInputText.data()));
+    QVERIFY(f.displayShowsWhole());
     f.clickAll({"keyClear", "key0", "keyReciprocal"});
     QCOMPARE(f.display(), QString::fromUtf8(kv::CalcEngine::DivisionByZeroText.data()));
     f.click("cancelButton");
@@ -238,43 +278,74 @@ void TestCalcPopup::closesUnchanged()
     QCOMPARE(f.field->text(), QStringLiteral("12,00"));
 }
 
+// Opened by its button, the calculator leaves typing to the field: an
+// accepted key closes it and goes into the field, a refused one beeps, Esc
+// closes it.
 void TestCalcPopup::typingIntoTheFieldClosesItFirst()
 {
     Fixture f;
+    QVERIFY(f.activate());
+    f.field->setFocus();
     f.field->setValue(1);
     f.field->setCursorPosition(f.field->text().size());
     QVERIFY(f.open());
-    QTest::keyClicks(f.field, QStringLiteral("5"));
-    QVERIFY(!f.field->isCalculatorOpen());
-    QCOMPARE(f.field->text(), QStringLiteral("1,005"));
+    Fixture::typeHere(QStringLiteral("7"));
+    QTRY_VERIFY(!f.field->isCalculatorOpen());
+    QCOMPARE(f.field->text(), QStringLiteral("1,007"));
+    QCOMPARE(f.display(), QStringLiteral("1"));
 
-    // A refused key leaves it open.
+    // A refused key beeps and leaves it open.
+    QSignalSpy beeps(f.field, &kv::NumericEdit::keyRefused);
     QVERIFY(f.open());
-    QTest::keyClicks(f.field, QStringLiteral("x"));
+    Fixture::typeHere(QStringLiteral("x"));
+    QCOMPARE(beeps.count(), 1);
     QVERIFY(f.field->isCalculatorOpen());
+    Fixture::pressHere(Qt::Key_Escape);
+    QTRY_VERIFY(!f.field->isCalculatorOpen());
+    QCOMPARE(f.field->text(), QStringLiteral("1,007"));
 }
 
 void TestCalcPopup::keyboardInsideThePopup()
 {
     Fixture f;
-    QVERIFY(f.open());
-    QTest::keyClicks(f.popup(), QStringLiteral("12+3"));
+    QVERIFY(f.activate());
+    QVERIFY(f.openFromTheKeyboard());
+    Fixture::typeHere(QStringLiteral("12+3"));
     QCOMPARE(f.display(), QStringLiteral("3"));
-    QTest::keyClick(f.popup(), Qt::Key_Return);
+    Fixture::pressHere(Qt::Key_Return);
     QCOMPARE(f.display(), QStringLiteral("15"));
-    QTest::keyClicks(f.popup(), QStringLiteral("*2,5"));
-    QTest::keyClick(f.popup(), Qt::Key_Backspace);
+    Fixture::typeHere(QStringLiteral("*2,5"));
+    Fixture::pressHere(Qt::Key_Backspace);
     QCOMPARE(f.display(), QStringLiteral("2,"));
-    QTest::keyClicks(f.popup(), QStringLiteral("4/2"));
-    QTest::keyClick(f.popup(), Qt::Key_Return, Qt::ControlModifier); // OK
-    QVERIFY(!f.field->isCalculatorOpen());
+    Fixture::typeHere(QStringLiteral("4/2"));
+    Fixture::pressHere(Qt::Key_Return, Qt::ControlModifier); // OK
+    QTRY_VERIFY(!f.field->isCalculatorOpen());
     QCOMPARE(f.field->value(), 18.0); // (15 * 2.4) / 2
     QCOMPARE(f.field->text(), QStringLiteral("18,00"));
 
-    QVERIFY(f.open());
-    QTest::keyClicks(f.popup(), QStringLiteral("7"));
-    QTest::keyClick(f.popup(), Qt::Key_Delete); // clear
+    QVERIFY(f.openFromTheKeyboard());
+    Fixture::typeHere(QStringLiteral("7"));
+    Fixture::pressHere(Qt::Key_Delete); // clear
     QCOMPARE(f.display(), QStringLiteral("0"));
+    Fixture::pressHere(Qt::Key_Escape);
+    QTRY_VERIFY(!f.field->isCalculatorOpen());
+}
+
+// On a field at 0 the calculator shows what it showed when last closed, but
+// the next digit starts a new number.
+void TestCalcPopup::reopenedOnZeroStartsANewNumber()
+{
+    Fixture f;
+    QVERIFY(f.activate());
+    QVERIFY(f.openFromTheKeyboard());
+    Fixture::typeHere(QStringLiteral("42"));
+    Fixture::pressHere(Qt::Key_Escape);
+    QTRY_VERIFY(!f.field->isCalculatorOpen());
+    QCOMPARE(f.field->value(), 0.0);
+    QVERIFY(f.openFromTheKeyboard());
+    QCOMPARE(f.display(), QStringLiteral("42"));
+    Fixture::typeHere(QStringLiteral("5"));
+    QCOMPARE(f.display(), QStringLiteral("5"));
 }
 
 QTEST_MAIN(TestCalcPopup)

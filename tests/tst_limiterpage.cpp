@@ -261,8 +261,22 @@ void TestLimiterPage::threshold()
     }
     QCOMPARE(f.clickCountingRefusals("bsssbLimiter"), 0);
     const char* results[] = {"bsslCPP", "bsslRMS", "bsslUmaxV", "bsslUmaxdBu", "bssELH"};
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         QCOMPARE(f.text(results[i]), f.local(expected[i]));
+        QVERIFY2(f.showsWhole(results[i]), results[i]);
+    }
+    // The page is locked, but its results are drawn in the normal text
+    // colour, not greyed out like the locked inputs.
+    QVERIFY(!f.enabled("bsspH"));
+    for (int i = 0; i < 4; ++i) {
+        const QImage image = f.find(results[i])->grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                darkest = std::min(darkest, image.pixelColor(x, y).lightness());
+        }
+        QVERIFY2(darkest < 80, results[i]);
+    }
 }
 
 void TestLimiterPage::refusals_data()

@@ -49,6 +49,10 @@ private slots:
     void paste();
     void lockedFieldTakesNoKeys();
     void enteredOnFocus();
+    void focusSelectsTheText_data();
+    void focusSelectsTheText();
+    void keypadDecimalKeyTypesTheSeparator_data();
+    void keypadDecimalKeyTypesTheSeparator();
     void localeChangeIsFollowed();
     void propertiesByName();
 };
@@ -270,6 +274,78 @@ void TestNumericEdit::enteredOnFocus()
     f.field->closeCalculator();
     QTRY_VERIFY(f.field->hasFocus());
     QCOMPARE(entered.count(), 1);
+}
+
+// Put into the field by the program or the keyboard, what the user types
+// replaces the text; a click places the caret where it lands.
+void TestNumericEdit::focusSelectsTheText_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("by the program") << "program"
+                                    << "230"
+                                    << "230";
+    QTest::newRow("by Tab") << "tab"
+                            << "230"
+                            << "230";
+    QTest::newRow("by a click at the end") << "click"
+                                           << "5"
+                                           << "0,005";
+}
+
+void TestNumericEdit::focusSelectsTheText()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    Fixture f(testing::commaLocale());
+    QVERIFY(f.activate());
+    f.field->setValue(0);
+    f.other->setFocus();
+    if (how == QLatin1String("program")) {
+        f.field->setFocus(Qt::OtherFocusReason);
+    } else if (how == QLatin1String("tab")) {
+        QTest::keyClick(f.other, Qt::Key_Backtab, Qt::ShiftModifier);
+    } else {
+        const int end = f.field->width() - f.field->height() - 6; // past the text, before the button
+        QTest::mouseClick(f.field, Qt::LeftButton, {}, QPoint(end, f.field->height() / 2));
+    }
+    QTRY_VERIFY(f.field->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QCOMPARE(f.field->text(), text);
+}
+
+void TestNumericEdit::keypadDecimalKeyTypesTheSeparator_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("keyText");
+    // A US layout's keypad gives ".", a Hungarian one ",".
+    QTest::newRow("comma locale, point key") << "comma" << int(Qt::Key_Period) << ".";
+    QTest::newRow("comma locale, comma key") << "comma" << int(Qt::Key_Comma) << ",";
+    QTest::newRow("point locale, comma key") << "point" << int(Qt::Key_Comma) << ",";
+    QTest::newRow("point locale, point key") << "point" << int(Qt::Key_Period) << ".";
+}
+
+void TestNumericEdit::keypadDecimalKeyTypesTheSeparator()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, key);
+    QFETCH(QString, keyText);
+    Fixture f(testing::localeNamed(locale));
+    f.field->selectAll();
+    QTest::keyClicks(f.field, QStringLiteral("12"));
+    QSignalSpy beeps(f.field, &kv::NumericEdit::keyRefused);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeypadModifier, keyText);
+    QApplication::sendEvent(f.field, &press);
+    QTest::keyClicks(f.field, QStringLiteral("5"));
+    QCOMPARE(beeps.count(), 0);
+    QCOMPARE(f.field->text(), QStringLiteral("12") + f.field->decimalSeparator() + "5");
+    QCOMPARE(f.field->value(), 12.5);
+    // A second separator from the keypad beeps like any other.
+    QApplication::sendEvent(f.field, &press);
+    QCOMPARE(beeps.count(), 1);
 }
 
 void TestNumericEdit::localeChangeIsFollowed()

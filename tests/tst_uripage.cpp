@@ -303,8 +303,15 @@ void TestUriPage::distribution()
     QTest::mouseClick(f.window.RGE->item(given), Qt::LeftButton, {}, QPoint(6, 11));
     QCOMPARE(f.window.RGE->itemIndex(), given);
     QVERIFY(f.shown("bsssbUI"));
-    f.type(given == 0 ? "bsscEI" : "bsscEU", value);
+    // The choice puts the focus into the field with its text selected: what
+    // the user types replaces it.
+    const char* field = given == 0 ? "bsscEI" : "bsscEU";
+    QTRY_COMPARE(QApplication::focusWidget(), f.field(field));
+    QTest::keyClicks(QApplication::focusWidget(), value);
+    QCOMPARE(f.text(field), value);
     QCOMPARE(f.clickCountingRefusals("bsssbUI"), 0);
+    QVERIFY(f.showsWhole("bssEEeredo"));
+    QVERIFY(f.showsWhole("bssEUI"));
 
     QCOMPARE(f.text("bssLUI"), totalCaption);
     QCOMPARE(f.text("bssEUI"), f.local(total));
@@ -315,6 +322,7 @@ void TestUriPage::distribution()
         if (i < n) {
             QCOMPARE(f.window.bssLUIn[i]->text(), partCaptions[i]);
             QCOMPARE(f.window.bssEUIn[i]->text(), f.local(parts[i]));
+            QVERIFY(f.showsWhole(qPrintable(f.window.bssEUIn[i]->objectName())));
         }
     }
     QVERIFY(!f.enabled("bsssbUI"));

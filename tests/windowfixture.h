@@ -6,13 +6,16 @@
 #include "Program.h"
 #include "modalwatch.h"
 #include "numericedit.h"
+#include "skincontrols.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFontInfo>
 #include <QListWidget>
+#include <QStyle>
 #include <QTest>
 
 namespace testing
@@ -105,6 +108,25 @@ struct WindowFixture {
         for (int i = 0; list && i < list->count(); ++i)
             result << list->item(i)->text();
         return result;
+    }
+
+    // Whether a result field or label shows its whole text, in a legible
+    // font: the text's width in the font it is drawn in against the room
+    // the frame and the margins leave.
+    bool showsWhole(const char* name) const
+    {
+        if (auto* field = find<QLineEdit>(name)) {
+            const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+            const int room = field->width() - 2 * frame - 4;
+            return QFontMetrics(field->font()).horizontalAdvance(field->text()) <= room &&
+                   QFontInfo(field->font()).pixelSize() >= 8;
+        }
+        if (auto* label = find<kv::FramedLabel>(name)) {
+            const int room = label->width() - 2 * label->indent();
+            return QFontMetrics(label->shownFont()).horizontalAdvance(label->text()) <= room &&
+                   QFontInfo(label->shownFont()).pixelSize() >= 8;
+        }
+        return false;
     }
 
     bool enabled(const char* name) const { return find(name)->isEnabled(); }

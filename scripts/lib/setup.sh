@@ -10,6 +10,11 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     locales-all        # the tests switch the C library to a comma locale
     fonts-dejavu-core  # one font on every machine
+    fonts-liberation   # the about box's serif, metric-compatible with Times New Roman
+    qt6-qpa-plugins    # the X platform plugin
+    xvfb openbox       # the widget tests run again on an X server with a window manager
+    x11-utils xdotool  # ... where xwininfo, xprop and xdotool read and drive it
+    imagemagick        # screenshots of the X server (scripts/screenshots)
     dpkg-dev file      # the Debian package: dpkg-shlibdeps finds its dependencies
 )
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace kv
 {
@@ -22,6 +23,9 @@ void CalcEngine::open(double value, int precision)
     accumulator_ = 0;
     pending_ = Op::None;
     awaitingOperand_ = false;
+    // A number kept from the last session stays shown as it was typed, but
+    // is not typed on: the next digit or separator starts a new one.
+    keptEntry_ = !entry_.empty();
     if (value != 0 && std::isfinite(value)) {
         error_.clear();
         showResult(value);
@@ -168,6 +172,12 @@ void CalcEngine::equals()
 
 void CalcEngine::press(CalcKey key)
 {
+    if (std::exchange(keptEntry_, false)) {
+        if (key == CalcKey::Back)
+            return;
+        if ((key >= CalcKey::Digit0 && key <= CalcKey::Digit9) || key == CalcKey::Separator)
+            entry_.clear();
+    }
     if (key >= CalcKey::Digit0 && key <= CalcKey::Digit9) {
         typeDigit(
             static_cast<char>('0' + static_cast<int>(key) - static_cast<int>(CalcKey::Digit0)));

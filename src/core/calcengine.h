@@ -50,7 +50,8 @@ public:
 
     // Starts a session: the memory is emptied; a non-zero value is shown in
     // general form with `precision` significant digits, while 0 keeps what
-    // the display showed at the end of the previous session.
+    // the display showed at the end of the previous session (the next digit
+    // then starts a new number).
     void open(double value, int precision);
 
     void press(CalcKey key);
@@ -84,6 +85,7 @@ private:
     double accumulator_ = 0;
     Op pending_ = Op::None;
     bool awaitingOperand_ = false; // an operator was just pressed
+    bool keptEntry_ = false;       // entry_ is the last session's, shown but not typed on
     double memory_ = 0;
     std::string error_;
 };

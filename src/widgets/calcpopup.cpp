@@ -1,6 +1,7 @@
 #include "calcpopup.h"
 
 #include "skin.h"
+#include "textfit.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -40,6 +42,7 @@ CalcPopup::CalcPopup(QWidget* owner, QWidget* toggleButton)
     QFont large = display_->font();
     large.setPixelSize(14);
     display_->setFont(large);
+    displayFont_ = large;
     display_->setIndent(4);
     display_->setAccessibleName(QStringLiteral("Kijelző"));
     memoryMark_ = new QLabel(QStringLiteral("M"), this);
@@ -111,13 +114,15 @@ QPushButton* CalcPopup::addKey(const QString& caption, const char* name, CalcKey
     return button;
 }
 
-void CalcPopup::popUp(double value, int precision, const QString& decimalSeparator)
+void CalcPopup::popUp(double value, int precision, const QString& decimalSeparator, Keys keys)
 {
+    keys_ = keys;
     separator_ = decimalSeparator;
     separatorKey_->setText(separator_);
     engine_.open(value, precision);
-    refresh();
     adjustSize();
+    layout()->activate(); // the display's width, for fitting its text
+    refresh();
 
     const QRect field(owner_->mapToGlobal(QPoint(0, 0)), owner_->size());
     QScreen* screen = owner_->screen();
@@ -154,7 +159,15 @@ void CalcPopup::accept()
 
 void CalcPopup::refresh()
 {
-    display_->setText(QString::fromStdString(engine_.display(separator_.toStdString())));
+    const QString text = QString::fromStdString(engine_.display(separator_.toStdString()));
+    // Shown whole, smaller where it must be; what fits at no legible size
+    // shows its start.
+    const int room = display_->contentsRect().width() - 2 * display_->indent();
+    const QFont font = fittingFont(displayFont_, text, room);
+    display_->setFont(font);
+    const bool fits = QFontMetrics(font).horizontalAdvance(text) <= room;
+    display_->setAlignment((fits ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    display_->setText(text);
     memoryMark_->setText(engine_.memoryMarked() ? QStringLiteral("M") : QString());
     okButton_->setEnabled(!engine_.hasError());
 }
@@ -162,6 +175,10 @@ void CalcPopup::refresh()
 void CalcPopup::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
+    if (keys_ == Keys::ToOwner && key != Qt::Key_Escape) {
+        QCoreApplication::sendEvent(owner_, event);
+        return;
+    }
     const QString text = event->text();
     const bool control = event->modifiers() & Qt::ControlModifier;
     if (key == Qt::Key_Escape) {

@@ -22,8 +22,14 @@ public:
     // `toggleButton` is the owner's button that opens and closes the popup.
     CalcPopup(QWidget* owner, QWidget* toggleButton);
 
+    // Who gets the keys while the popup is open: the calculator itself
+    // (opened from the keyboard) or the owner field (opened by the mouse:
+    // typing goes on in the field, which closes the calculator first).
+    enum class Keys { ToCalculator, ToOwner };
+
     // Starts a session for `value` and shows the popup next to the owner.
-    void popUp(double value, int precision, const QString& decimalSeparator);
+    void popUp(double value, int precision, const QString& decimalSeparator,
+               Keys keys = Keys::ToCalculator);
 
     // Where a popup of `size` goes for a field at `field` (global
     // coordinates) on a screen whose available area is `screen`.
@@ -48,7 +54,9 @@ private:
     QWidget* toggleButton_;
     CalcEngine engine_;
     QString separator_ = QStringLiteral(".");
+    Keys keys_ = Keys::ToCalculator;
     QLabel* display_ = nullptr;
+    QFont displayFont_;
     QLabel* memoryMark_ = nullptr;
     QPushButton* separatorKey_ = nullptr;
     QPushButton* okButton_ = nullptr;

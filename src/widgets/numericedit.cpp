@@ -23,7 +23,7 @@ NumericEdit::NumericEdit(QWidget* parent) : QLineEdit(parent)
     button_->setCursor(Qt::ArrowCursor);
     button_->setAutoRaise(true);
     button_->setAccessibleName(QStringLiteral("Számológép"));
-    connect(button_, &QToolButton::clicked, this, &NumericEdit::toggleCalculator);
+    connect(button_, &QToolButton::clicked, this, [this] { toggleCalculator(OpenedBy::Mouse); });
     connect(this, &QLineEdit::textChanged, this, &NumericEdit::onTextChanged);
     setInitialText(QStringLiteral("0"));
     layoutButton();
@@ -110,7 +110,18 @@ void NumericEdit::keyPressEvent(QKeyEvent* event)
     if ((key == Qt::Key_Down && (event->modifiers() & Qt::AltModifier)) || key == Qt::Key_F4) {
         event->accept();
         if (buttonMode_)
-            toggleCalculator();
+            toggleCalculator(OpenedBy::Keyboard);
+        return;
+    }
+    // The numeric keypad's decimal key types the locale's separator, whatever
+    // the keyboard layout puts on it.
+    if (event->modifiers() & Qt::KeypadModifier &&
+        (key == Qt::Key_Period || key == Qt::Key_Comma || key == Qt::Key_Delete) &&
+        event->text() != separator_ && !event->text().isEmpty()) {
+        QKeyEvent separatorKey(event->type(), key, event->modifiers(), separator_,
+                               event->isAutoRepeat(), ushort(event->count()));
+        keyPressEvent(&separatorKey);
+        event->setAccepted(separatorKey.isAccepted());
         return;
     }
     const QString typed = event->text();
@@ -131,6 +142,13 @@ void NumericEdit::keyPressEvent(QKeyEvent* event)
 void NumericEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
+    // Put here by the program or the keyboard, the field selects its text,
+    // so what is typed replaces it; a click places the caret where it lands,
+    // and coming back from the calculator keeps the caret where it was.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason &&
+        reason != Qt::ActiveWindowFocusReason)
+        selectAll();
     // Coming back from the calculator is not a new entry into the field.
     if (event->reason() != Qt::PopupFocusReason)
         emit entered();
@@ -177,15 +195,15 @@ bool NumericEdit::isCalculatorOpen() const
     return popup_ && popup_->isVisible();
 }
 
-void NumericEdit::toggleCalculator()
+void NumericEdit::toggleCalculator(OpenedBy by)
 {
     if (isCalculatorOpen())
         closeCalculator();
     else
-        openCalculator();
+        openCalculator(by);
 }
 
-void NumericEdit::openCalculator()
+void NumericEdit::openCalculator(OpenedBy by)
 {
     if (!isEnabled() || !buttonMode_ || isCalculatorOpen())
         return;
@@ -193,7 +211,9 @@ void NumericEdit::openCalculator()
         popup_ = new CalcPopup(this, button_);
         connect(popup_, &CalcPopup::accepted, this, [this](double result) { setValue(result); });
     }
-    popup_->popUp(value_, precision_, separator_);
+    popup_->popUp(value_, precision_, separator_,
+                  by == OpenedBy::Keyboard ? CalcPopup::Keys::ToCalculator
+                                           : CalcPopup::Keys::ToOwner);
 }
 
 void NumericEdit::closeCalculator()

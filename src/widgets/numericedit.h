@@ -51,7 +51,10 @@ public:
     QString decimalSeparator() const { return separator_; }
 
     bool isCalculatorOpen() const;
-    void openCalculator();
+    // Opened from the keyboard, the calculator takes the keys; opened by the
+    // mouse, typing goes on in the field.
+    enum class OpenedBy { Mouse, Keyboard };
+    void openCalculator(OpenedBy by = OpenedBy::Mouse);
     void closeCalculator();
     CalcPopup* calculator() const { return popup_; }
     QToolButton* calculatorButton() const { return button_; }
@@ -71,7 +74,7 @@ protected:
 private:
     void onTextChanged(const QString& text);
     void refuseKey();
-    void toggleCalculator();
+    void toggleCalculator(OpenedBy by);
     void readSeparator();
     void layoutButton();
     void writeOwnText(const QString& text);

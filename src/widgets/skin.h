@@ -41,6 +41,7 @@ inline constexpr unsigned PanelCaptionTop = 0x6d8fbf;
 inline constexpr unsigned PanelCaptionBottom = 0x4a6c9d;
 inline constexpr unsigned Face = 0xdfe5ee;
 inline constexpr unsigned Border = 0x274777;
+inline constexpr unsigned ResultBase = 0xf5f7fa; // the face of read-only result fields
 } // namespace skin
 
 } // namespace kv

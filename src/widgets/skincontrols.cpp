@@ -1,6 +1,9 @@
 #include "skincontrols.h"
 
 #include "skin.h"
+#include "textfit.h"
+
+#include <algorithm>
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -61,13 +64,33 @@ FramedLabel::FramedLabel(const QString& text, QWidget* parent) : QLabel(text, pa
     setIndent(4);
 }
 
-void FramedLabel::paintEvent(QPaintEvent* event)
+void FramedLabel::setResult(bool result)
 {
-    {
-        QPainter p(this);
-        paintFramedBackground(p, rect(), isEnabled());
-    }
-    QLabel::paintEvent(event);
+    result_ = result;
+    update();
+}
+
+int FramedLabel::textRoom() const
+{
+    return contentsRect().width() - 2 * std::max(indent(), 0);
+}
+
+QFont FramedLabel::shownFont() const
+{
+    return fittingFont(font(), text(), textRoom());
+}
+
+void FramedLabel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const bool normalLook = isEnabled() || result_;
+    paintFramedBackground(p, rect(), normalLook);
+    const int inset = std::max(indent(), 0);
+    p.setFont(shownFont());
+    p.setPen(palette().color(normalLook ? QPalette::Active : QPalette::Disabled,
+                             QPalette::WindowText));
+    p.drawText(contentsRect().adjusted(inset, 0, -inset, 0),
+               Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text());
 }
 
 StatusPanel::StatusPanel(const QIcon& image, const QString& text, QWidget* parent)

@@ -50,7 +50,10 @@ private:
     QString caption_;
 };
 
-// A caption label drawn in a frame.
+// A caption or result label drawn in a frame. A text too long for it is
+// drawn smaller until it fits; one that fits at no legible size shows its
+// start. A result label keeps the normal look while its panel is locked:
+// only the inputs look locked.
 class FramedLabel : public QLabel
 {
     Q_OBJECT
@@ -58,8 +61,18 @@ class FramedLabel : public QLabel
 public:
     explicit FramedLabel(const QString& text, QWidget* parent = nullptr);
 
+    void setResult(bool result);
+    bool isResult() const { return result_; }
+
+    // The font the text is drawn in, and the width it is drawn in.
+    QFont shownFont() const;
+    int textRoom() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool result_ = false;
 };
 
 // A status bar panel with an image and a text; it reports clicks.
