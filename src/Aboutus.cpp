@@ -78,9 +78,12 @@ QLabel* addLabel(QWidget* parent, const char* name, const QPoint& at, const QStr
     return label;
 }
 
+// The box was laid out for Times New Roman; Liberation Serif has its metrics.
+const QString SerifFamily = QStringLiteral("Liberation Serif");
+
 QFont serif(int pixels, bool bold, bool underline)
 {
-    QFont font(QStringLiteral("DejaVu Serif"));
+    QFont font(SerifFamily);
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setUnderline(underline);
@@ -107,11 +110,8 @@ TFAboutUs::TFAboutUs(QWidget* parent, const QString& executable)
     BMShapedForm1->setGeometry(QRect(QPoint(0, 0), PictureSize));
     BMShapedForm1->installEventFilter(this);
 
-    QFont title(QStringLiteral("DejaVu Serif"));
-    title.setPixelSize(32);
-    title.setBold(true);
+    QFont title = serif(32, true, true);
     title.setItalic(true);
-    title.setUnderline(true);
     const QFont text = serif(13, true, false);
     const QFont link = serif(13, false, true);
     QWidget* p = BMShapedForm1;
@@ -231,9 +231,17 @@ bool TFAboutUs::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     const auto* m = static_cast<QMouseEvent*>(event);
 
+    // A link opens when the button goes down and comes up over it.
     if (watched == lWEB || watched == lEmail) {
-        if (type == QEvent::MouseButtonRelease && m->button() == Qt::LeftButton)
-            watched == lWEB ? lWEBClick() : lEmailClick();
+        auto* link = static_cast<QLabel*>(watched);
+        if (type == QEvent::MouseButtonPress && m->button() == Qt::LeftButton)
+            pressedLink_ = link;
+        if (type == QEvent::MouseButtonRelease && m->button() == Qt::LeftButton) {
+            const bool over = link->rect().contains(m->position().toPoint());
+            if (over && pressedLink_ == link)
+                link == lWEB ? lWEBClick() : lEmailClick();
+            pressedLink_ = nullptr;
+        }
         return true;
     }
 

@@ -64,5 +64,6 @@ private:
     QPoint dragStart_;
     QPoint windowStart_;
     bool pressed_ = false;
+    QLabel* pressedLink_ = nullptr;
     bool prepared_ = false;
 };

@@ -116,7 +116,7 @@ void TLimiter::bsssbSPLCalClick()
     if (!done)
         bsSkinMessage1.showRefusal();
 
-    bsslbSPL->addItem(QString::fromStdString(
+    bsslbSPL->appendLine(QString::fromStdString(
         kv::splHistoryLine(bssEnev->text().toStdString(), bssEH->text().toStdString(),
                            bssEPl->text().toStdString(), d, separator.toStdString())));
     bsSkinSpeedButton1->setImageIndex(kv::TrashFull);
@@ -220,7 +220,7 @@ void TLimiter::bsssbCalcErClick()
     if (!done)
         bsSkinMessage1.showRefusal();
 
-    bsslbErosites->addItem(QString::fromStdString(
+    bsslbErosites->appendLine(QString::fromStdString(
         kv::gainHistoryLine(bssEEnev->text().toStdString(), bssEEE->text().toStdString())));
 }
 

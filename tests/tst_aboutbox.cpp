@@ -8,6 +8,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFontInfo>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -71,6 +72,8 @@ private slots:
     void clicksHideIt_data();
     void clicksHideIt();
     void linksDoNotHideIt();
+    void linkOpensOnlyWhenReleasedOverIt();
+    void labelsFitAtTheirPlaces();
     void draggingMovesItAndReleaseHides();
     void versionShowsFromAnyWorkingDirectory();
 };
@@ -181,6 +184,51 @@ void TestAboutBox::linksDoNotHideIt()
     QCOMPARE(catcher.urls,
              (QList<QUrl>{QUrl(TFAboutUs::webAddress()),
                           QUrl(QStringLiteral("mailto:") + TFAboutUs::emailAddress())}));
+}
+
+void TestAboutBox::linkOpensOnlyWhenReleasedOverIt()
+{
+    UrlCatcher catcher;
+    Fixture f;
+    f.openByMakerPanel();
+    QTRY_VERIFY(f.box.isVisible());
+    QWindow* window = f.box.windowHandle();
+    const QLabel* link = f.box.lWEB;
+    const QPoint on = link->mapTo(&f.box, link->rect().center());
+    const QPoint off = link->mapTo(&f.box, QPoint(link->width() + 20, -30));
+    QTest::mousePress(window, Qt::LeftButton, {}, on);
+    QTest::mouseMove(window, off);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, off);
+    QVERIFY(catcher.urls.isEmpty());
+    QTest::mousePress(window, Qt::LeftButton, {}, on);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, on);
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl(TFAboutUs::webAddress())});
+}
+
+// In the serif face the box was laid out for (Liberation Serif, metric
+// compatible with Times New Roman), every label fits at its place: the
+// version follows "Version:" without touching it, nothing reaches the edge.
+void TestAboutBox::labelsFitAtTheirPlaces()
+{
+    Fixture f;
+    f.openByMakerPanel();
+    QTRY_VERIFY(f.box.isVisible());
+    QCOMPARE(QFontInfo(f.box.Label6->font()).family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(QFontInfo(f.box.Label3->font()).family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(f.box.Label6->pos(), QPoint(19, 100));
+    QCOMPARE(f.box.Label7->pos(), QPoint(72, 100));
+    QCOMPARE(f.box.Label3->pos(), QPoint(106, 31));
+    const int versionEnd = f.box.Label6->x() +
+                           QFontMetrics(f.box.Label6->font()).horizontalAdvance(f.box.Label6->text());
+    QVERIFY2(versionEnd < f.box.Label7->x(), qPrintable(QString::number(versionEnd)));
+    const QRect box(QPoint(0, 0), TFAboutUs::PictureSize);
+    for (QLabel* label : f.box.BMShapedForm1->findChildren<QLabel*>()) {
+        const int textEnd =
+            label->x() + QFontMetrics(label->font()).boundingRect(label->text()).right();
+        QVERIFY2(textEnd < box.right() - 4, qPrintable(label->objectName()));
+        QVERIFY2(label->width() >= QFontMetrics(label->font()).horizontalAdvance(label->text()),
+                 qPrintable(label->objectName()));
+    }
 }
 
 void TestAboutBox::draggingMovesItAndReleaseHides()

@@ -35,6 +35,8 @@ private slots:
     void gainExamples();
     void gainClearButtons();
     void gainTinyVoltageIsRefused();
+    void newestHistoryLineIsInView_data();
+    void newestHistoryLineIsInView();
 };
 
 void TestSplGainPages::splExamples_data()
@@ -267,6 +269,36 @@ void TestSplGainPages::gainTinyVoltageIsRefused()
     QCOMPARE(f.text("bssEEE"), QString());
     QVERIFY(f.enabled("bsssbCalcEr") && f.enabled("bsscEEU"));
     QCOMPARE(f.lines("bsslbErosites"), QStringList{" erosítése: "});
+}
+
+// Once a history list is full, each click still shows its newest line.
+void TestSplGainPages::newestHistoryLineIsInView_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("calculate");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("SPL") << 0 << "bsssbSPLCal"
+                         << "bsslbSPL";
+    QTest::newRow("gain") << 1 << "bsssbCalcEr"
+                          << "bsslbErosites";
+}
+
+void TestSplGainPages::newestHistoryLineIsInView()
+{
+    QFETCH(int, page);
+    QFETCH(QString, calculate);
+    QFETCH(QString, list);
+    WindowFixture f;
+    f.window.bsSkinPageControl1->setCurrentIndex(page);
+    auto* history = f.find<QListWidget>(qPrintable(list));
+    for (int i = 0; i < 12; ++i) {
+        // Every input at its start value: refused, yet a line each time.
+        QCOMPARE(f.clickCountingRefusals(qPrintable(calculate)), 1);
+        QApplication::processEvents();
+        const QRect newest = history->visualItemRect(history->item(history->count() - 1));
+        QVERIFY2(history->viewport()->rect().contains(newest), qPrintable(QString::number(i)));
+    }
+    QCOMPARE(history->count(), 12);
 }
 
 QTEST_MAIN(TestSplGainPages)

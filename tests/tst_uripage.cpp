@@ -156,6 +156,18 @@ void TestUriPage::circuitPicturesDiffer()
         // The whole 220 x 111 box is drawn (the yellow background reaches the corners).
         QCOMPARE(QColor(image.pixel(0, 0)).red(), 0xf5);
         QCOMPARE(QColor(image.pixel(219, 110)).green(), 0xdc);
+        // The box shows the left 213 columns: everything drawn lies there,
+        // the columns beyond are plain background.
+        for (int x = 213; x < 220; ++x) {
+            for (int y = 0; y < image.height(); ++y)
+                QCOMPARE(image.pixel(x, y), image.pixel(219, 0));
+        }
+        int frameColumn = -1; // the green area's frame closes inside the box
+        for (int x = 212; x > 150 && frameColumn < 0; --x) {
+            if (image.pixel(x, 55) != image.pixel(219, 0))
+                frameColumn = x;
+        }
+        QVERIFY2(frameColumn >= 205, qPrintable(QString::number(frameColumn)));
         QVERIFY(!pictures.contains(image));
         pictures << image;
     }

@@ -8,6 +8,9 @@ namespace kv
 namespace
 {
 
+// The picture box shows the left 213 of the 220 columns: everything is
+// drawn there, the rest is background.
+constexpr double SeenWidth = 213;
 constexpr double TopRail = 20;
 constexpr double BottomRail = 93;
 const QColor Wire(0x15, 0x2a, 0x17);
@@ -63,7 +66,7 @@ void frameAndSource(QPainter& p, double rightEdge)
     p.fillRect(QRectF(0, 0, 220, 111), QColor(0xf5, 0xdc, 0x4b));
     p.setPen(QPen(QColor(0x2c, 0x6e, 0x36), 1));
     p.setBrush(QColor(0x6c, 0xbf, 0x6f));
-    p.drawRoundedRect(QRectF(4.5, 4.5, 211, 102), 5, 5);
+    p.drawRoundedRect(QRectF(4.5, 4.5, SeenWidth - 9, 102), 5, 5);
 
     // Rails from the source to the right-hand end of the network.
     wire(p, QPointF(24, TopRail), QPointF(rightEdge, TopRail));
@@ -96,7 +99,7 @@ void seriesPicture(QPainter& p, int count)
 {
     if (count == 4) {
         // R1 on the top wire, R2 and R3 on the right-hand branch, R4 at the bottom.
-        const double branch = 178;
+        const double branch = 168;
         frameAndSource(p, branch);
         wire(p, QPointF(branch, TopRail), QPointF(branch, BottomRail));
         resistor(p, QPointF(118, TopRail), false, QStringLiteral("R1"));
@@ -115,7 +118,7 @@ void seriesPicture(QPainter& p, int count)
               QPointF(118, 71));
         return;
     }
-    const double branch = 168;
+    const double branch = 164;
     frameAndSource(p, branch);
     wire(p, QPointF(branch, TopRail), QPointF(branch, BottomRail));
     const double span = BottomRail - TopRail;
@@ -132,7 +135,7 @@ void seriesPicture(QPainter& p, int count)
 void parallelPicture(QPainter& p, int count)
 {
     const double first = 100;
-    const double last = 196;
+    const double last = 190;
     const double step = count > 1 ? (last - first) / (count - 1) : 0;
     frameAndSource(p, last);
     for (int i = 0; i < count; ++i) {

@@ -15,6 +15,12 @@ HistoryList::HistoryList(QWidget* parent) : QListWidget(parent)
     setSortingEnabled(false);
 }
 
+void HistoryList::appendLine(const QString& line)
+{
+    addItem(line);
+    scrollToBottom();
+}
+
 void HistoryList::copySelected() const
 {
     QStringList lines;

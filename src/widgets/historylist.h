@@ -15,6 +15,9 @@ class HistoryList : public QListWidget
 public:
     explicit HistoryList(QWidget* parent = nullptr);
 
+    // Appends a line at the end and scrolls it into view.
+    void appendLine(const QString& line);
+
     void copySelected() const;
     void copyAll() const;
 

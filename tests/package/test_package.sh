@@ -17,6 +17,7 @@ echo "depends: $depends"
 grep -q 'libqt6widgets6' <<<"$depends"
 grep -q 'libc6' <<<"$depends"
 grep -q 'qt6-qpa-plugins' <<<"$depends"
+grep -q 'fonts-liberation' <<<"$depends"
 
 dpkg-deb -x "$deb" "$work/root"
 root="$work/root/usr"
