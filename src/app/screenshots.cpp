@@ -1,15 +1,21 @@
-// Renders the calculator's pages and its about box to PNG files, for the
-// documentation, offscreen and in the designed (comma) locale:
+// Takes pictures of the calculator's pages and its about box as PNG files,
+// for the documentation, in the designed (comma) locale:
 //   kvintora-screenshots OUTPUT_FOLDER
+// On an X server (scripts/screenshots starts one with a window manager) the
+// pictures are what the server shows; elsewhere the windows render
+// themselves.
 #include "Aboutus.h"
 #include "Limitercalc.h"
+#include "Program.h"
 #include "guardedapplication.h"
 #include "numericedit.h"
 #include "radiogroup.h"
-#include "skin.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
+#include <QScreen>
+#include <QTimer>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -18,8 +24,19 @@ namespace
 
 void save(QWidget& widget, const QString& folder, const char* name)
 {
-    QApplication::processEvents();
-    widget.grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+    // Time for the window manager and the painting to settle.
+    QEventLoop settle;
+    QTimer::singleShot(400, &settle, &QEventLoop::quit);
+    settle.exec();
+    QPixmap picture;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const QRect frame = widget.frameGeometry();
+        picture = widget.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(),
+                                              frame.height());
+    } else {
+        picture = widget.grab();
+    }
+    picture.save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
 }
 
 } // namespace
@@ -27,7 +44,7 @@ void save(QWidget& widget, const QString& folder, const char* name)
 int main(int argc, char* argv[])
 {
     kv::GuardedApplication app(argc, argv);
-    kv::applySkin(app);
+    prepareApplication(app);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
 
