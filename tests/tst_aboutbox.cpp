@@ -218,8 +218,9 @@ void TestAboutBox::labelsFitAtTheirPlaces()
     QCOMPARE(f.box.Label6->pos(), QPoint(19, 100));
     QCOMPARE(f.box.Label7->pos(), QPoint(72, 100));
     QCOMPARE(f.box.Label3->pos(), QPoint(106, 31));
-    const int versionEnd = f.box.Label6->x() +
-                           QFontMetrics(f.box.Label6->font()).horizontalAdvance(f.box.Label6->text());
+    const int versionEnd =
+        f.box.Label6->x() +
+        QFontMetrics(f.box.Label6->font()).horizontalAdvance(f.box.Label6->text());
     QVERIFY2(versionEnd < f.box.Label7->x(), qPrintable(QString::number(versionEnd)));
     const QRect box(QPoint(0, 0), TFAboutUs::PictureSize);
     for (QLabel* label : f.box.BMShapedForm1->findChildren<QLabel*>()) {

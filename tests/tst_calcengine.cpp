@@ -223,10 +223,10 @@ void TestCalcEngine::startRule()
     run(engine, "C4,");
     engine.open(0, 15);
     QCOMPARE(engine.display(","), std::string("4,")); // shown as it was typed
-    run(engine, ",5"); // so does the separator
+    run(engine, ",5");                                // so does the separator
     QCOMPARE(engine.display(","), std::string("0,5"));
     run(engine, "+");
-    engine.open(0, 15); // the kept number is used as it stands
+    engine.open(0, 15);  // the kept number is used as it stands
     run(engine, "<+1="); // Backspace leaves it whole
     QCOMPARE(engine.display(","), std::string("1,5"));
     engine.open(7, 15); // a non-zero value replaces it

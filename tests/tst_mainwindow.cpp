@@ -315,8 +315,8 @@ void TestMainWindow::captionBar()
     if (onX()) {
         // A synthetic press would start a window manager move with no button held.
         const QPoint at = bar->mapToGlobal(QPoint(100, 10)) * f.window.devicePixelRatio();
-        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click",
-                 "--repeat", "2", "--delay", "80", "1"});
+        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat",
+                 "2", "--delay", "80", "1"});
     } else {
         QTest::mouseDClick(bar, Qt::LeftButton, {}, QPoint(100, 10));
     }
@@ -336,11 +336,10 @@ void TestMainWindow::captionBar()
     if (onX()) {
         const QPoint from = bar->mapToGlobal(QPoint(100, 10)) * f.window.devicePixelRatio();
         const QPoint to = from + QPoint(30, 20) * f.window.devicePixelRatio();
-        xdotool({"mousemove", QString::number(from.x()), QString::number(from.y()),
-                           "mousedown", "1", "sleep", "0.2", "mousemove",
-                           QString::number(from.x() + 10), QString::number(from.y() + 5),
-                           "sleep", "0.1", "mousemove", QString::number(to.x()),
-                           QString::number(to.y()), "sleep", "0.2", "mouseup", "1"});
+        xdotool({"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown",
+                 "1", "sleep", "0.2", "mousemove", QString::number(from.x() + 10),
+                 QString::number(from.y() + 5), "sleep", "0.1", "mousemove",
+                 QString::number(to.x()), QString::number(to.y()), "sleep", "0.2", "mouseup", "1"});
         QTRY_COMPARE(f.window.pos(), start + QPoint(30, 20));
     } else {
         QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(100, 10));

@@ -308,7 +308,8 @@ void TestNumericEdit::focusSelectsTheText()
     } else if (how == QLatin1String("tab")) {
         QTest::keyClick(f.other, Qt::Key_Backtab, Qt::ShiftModifier);
     } else {
-        const int end = f.field->width() - f.field->height() - 6; // past the text, before the button
+        const int end =
+            f.field->width() - f.field->height() - 6; // past the text, before the button
         QTest::mouseClick(f.field, Qt::LeftButton, {}, QPoint(end, f.field->height() / 2));
     }
     QTRY_VERIFY(f.field->hasFocus());

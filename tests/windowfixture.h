@@ -11,9 +11,9 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QFontInfo>
 #include <QListWidget>
 #include <QStyle>
 #include <QTest>
@@ -24,8 +24,8 @@ namespace testing
 // The window is shown and active, as a window manager leaves a new window.
 struct WindowFixture {
     explicit WindowFixture(const QLocale& locale = commaLocale())
-        : prepared((prepareApplication(*qApp), true)),
-          window(nullptr, [this] { return now; }, locale)
+        : prepared((prepareApplication(*qApp), true)), window(
+                                                           nullptr, [this] { return now; }, locale)
     {
         window.show();
         window.activateWindow();

@@ -14,7 +14,7 @@ PACKAGES=(
     qt6-qpa-plugins    # the X platform plugin
     xvfb openbox       # the widget tests run again on an X server with a window manager
     x11-utils xdotool  # ... where xwininfo, xprop and xdotool read and drive it
-    imagemagick        # screenshots of the X server (scripts/screenshots)
+    imagemagick        # import: pictures of the X server, to look at what the tests drive
     dpkg-dev file      # the Debian package: dpkg-shlibdeps finds its dependencies
 )
 

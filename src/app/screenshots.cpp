@@ -14,10 +14,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
-#include <QScreen>
-#include <QTimer>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace
 {
@@ -31,8 +31,8 @@ void save(QWidget& widget, const QString& folder, const char* name)
     QPixmap picture;
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         const QRect frame = widget.frameGeometry();
-        picture = widget.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(),
-                                              frame.height());
+        picture =
+            widget.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
     } else {
         picture = widget.grab();
     }

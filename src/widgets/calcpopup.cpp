@@ -3,13 +3,13 @@
 #include "skin.h"
 #include "textfit.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QCoreApplication>
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 #include "skin.h"
 
 #include <QLabel>
-#include <algorithm>
 #include <QListView>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace kv
 {
@@ -49,8 +49,7 @@ protected:
     {
         QListView::resizeEvent(event);
         const QRect inner = contentsRect();
-        caption_->setGeometry(inner.left(), inner.top(), inner.width(),
-                              viewportMargins().top());
+        caption_->setGeometry(inner.left(), inner.top(), inner.width(), viewportMargins().top());
     }
 
 private:

@@ -87,8 +87,8 @@ void FramedLabel::paintEvent(QPaintEvent*)
     paintFramedBackground(p, rect(), normalLook);
     const int inset = std::max(indent(), 0);
     p.setFont(shownFont());
-    p.setPen(palette().color(normalLook ? QPalette::Active : QPalette::Disabled,
-                             QPalette::WindowText));
+    p.setPen(
+        palette().color(normalLook ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.drawText(contentsRect().adjusted(inset, 0, -inset, 0),
                Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text());
 }

@@ -28,8 +28,8 @@ inline QString xTool(const QString& program, const QStringList& arguments)
 // independent) pixels.
 inline QRect xGeometry(const QWidget* window)
 {
-    const QString info =
-        xTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window->winId())});
+    const QString info = xTool(QStringLiteral("xwininfo"),
+                               {QStringLiteral("-id"), QString::number(window->winId())});
     auto number = [&info](const char* label) {
         const QRegularExpression pattern(QLatin1String(label) + QStringLiteral(":\\s*(-?\\d+)"));
         return pattern.match(info).captured(1).toInt();
@@ -44,8 +44,8 @@ inline QRect xGeometry(const QWidget* window)
 inline QString xProperty(const QWidget* window, const char* name)
 {
     const QString line =
-        xTool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
-                                        QString::fromLatin1(name)})
+        xTool(QStringLiteral("xprop"),
+              {QStringLiteral("-id"), QString::number(window->winId()), QString::fromLatin1(name)})
             .trimmed();
     return line.contains(QLatin1String("not found")) ? QString() : line;
 }
