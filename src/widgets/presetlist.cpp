@@ -38,21 +38,24 @@ public:
     // Called before every showing, so the margin follows font and scaling.
     void fitCaption()
     {
-        const int row = std::max(sizeHintForRow(0), fontMetrics().height());
-        setViewportMargins(0, row, 0, 0);
-        const QRect inner = contentsRect();
-        caption_->setGeometry(inner.left(), inner.top(), inner.width(), row);
+        setViewportMargins(0, std::max(sizeHintForRow(0), fontMetrics().height()), 0, 0);
+        placeCaption();
     }
 
 protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QListView::resizeEvent(event);
+        placeCaption();
+    }
+
+private:
+    void placeCaption()
+    {
         const QRect inner = contentsRect();
         caption_->setGeometry(inner.left(), inner.top(), inner.width(), viewportMargins().top());
     }
 
-private:
     QLabel* caption_;
 };
 
