@@ -1,10 +1,12 @@
 #include "Aboutus.h"
 
 #include "Sxversioninfo.h"
+#include "skincontrols.h"
 
 #include <QApplication>
 #include <QBitmap>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -64,10 +66,11 @@ protected:
     }
 };
 
-QLabel* addLabel(QWidget* parent, const char* name, const QPoint& at, const QString& text,
-                 const QFont& font, const QColor& colour)
+template <class Label = QLabel>
+Label* addLabel(QWidget* parent, const char* name, const QPoint& at, const QString& text,
+                const QFont& font, const QColor& colour)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new Label(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
     label->setAttribute(Qt::WA_TranslucentBackground);
@@ -100,7 +103,7 @@ TFAboutUs::TFAboutUs(QWidget* parent, const QString& executable)
     // Closing the main window ends the program, whether or not the box is
     // shown: the box never keeps the event loop alive.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("Kvintora kalkulátor"));
+    setWindowTitle(QStringLiteral("Kvintora kalkulátor névjegye"));
     setWindowOpacity(245.0 / 255.0);
     setFixedSize(PictureSize);
     move(0, 0);
@@ -109,6 +112,7 @@ TFAboutUs::TFAboutUs(QWidget* parent, const QString& executable)
     BMShapedForm1->setObjectName(QStringLiteral("BMShapedForm1"));
     BMShapedForm1->setGeometry(QRect(QPoint(0, 0), PictureSize));
     BMShapedForm1->installEventFilter(this);
+    BMShapedForm1->setFocusPolicy(Qt::ClickFocus); // holds the keyboard, no Tab stop
 
     QFont title = serif(32, true, true);
     title.setItalic(true);
@@ -122,15 +126,15 @@ TFAboutUs::TFAboutUs(QWidget* parent, const QString& executable)
     Label6 = addLabel(p, "Label6", {19, 100}, QStringLiteral("Version:"), text, Grey);
     Label7 = addLabel(p, "Label7", {72, 100}, QStringLiteral("Na"), text, Grey);
     Label3 = addLabel(p, "Label3", {106, 31}, QStringLiteral("Kalkulátor"), title, Grey);
-    lWEB = addLabel(p, "lWEB", {19, 117}, webAddress(), link, Yellow);
-    lEmail = addLabel(p, "lEmail", {19, 132}, emailAddress(), link, Yellow);
+    lWEB = addLabel<kv::LinkLabel>(p, "lWEB", {19, 117}, webAddress(), link, Yellow);
+    lEmail = addLabel<kv::LinkLabel>(p, "lEmail", {19, 132}, emailAddress(), link, Yellow);
+    lWEB->setAccessibleName(QStringLiteral("A fejlesztő honlapja"));
+    lEmail->setAccessibleName(QStringLiteral("E-mail a fejlesztőnek"));
+    connect(lWEB, &kv::LinkLabel::activated, this, &TFAboutUs::lWEBClick);
+    connect(lEmail, &kv::LinkLabel::activated, this, &TFAboutUs::lEmailClick);
     // Clicks on the other labels are clicks on the picture.
     for (QLabel* label : {Label1, Label2, Label5, Label6, Label7, Label3})
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    for (QLabel* label : {lWEB, lEmail}) {
-        label->setCursor(Qt::PointingHandCursor);
-        label->installEventFilter(this);
-    }
 
     sxVersionInfo = new TsxVersionInfo(this);
     sxVersionInfo->setObjectName(QStringLiteral("sxVersionInfo"));
@@ -161,6 +165,11 @@ void TFAboutUs::showEvent(QShowEvent* event)
 
 void TFAboutUs::showAndRaise()
 {
+    // Every opening starts with the focus on the picture, not on a link,
+    // so Enter hides the box.
+    BMShapedForm1->setFocus(Qt::OtherFocusReason);
+    if (QWidget* active = QApplication::activeWindow(); active && active != this)
+        returnTo_ = active;
     show();
     raise();
     activateWindow();
@@ -202,7 +211,12 @@ void TFAboutUs::FormActivate()
 
 void TFAboutUs::BMShapedForm1Click()
 {
+    const bool wasActive = isActiveWindow();
     hide();
+    // The keyboard goes back where it was, whatever the window manager
+    // chooses to activate next.
+    if (wasActive && returnTo_ && returnTo_->isVisible())
+        returnTo_->activateWindow();
 }
 
 void TFAboutUs::lWEBClick()
@@ -222,30 +236,31 @@ bool TFAboutUs::event(QEvent* event)
     return QWidget::event(event);
 }
 
+// Esc and Enter hide the box as a click on the picture does; Enter on a
+// link with the focus opens the link instead (the link takes the key).
+void TFAboutUs::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        BMShapedForm1Click();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
 bool TFAboutUs::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
                        type == QEvent::MouseButtonRelease;
-    if (!mouse || (watched != lWEB && watched != lEmail && watched != BMShapedForm1))
+    if (!mouse || watched != BMShapedForm1)
         return QWidget::eventFilter(watched, event);
     const auto* m = static_cast<QMouseEvent*>(event);
 
-    // A link opens when the button goes down and comes up over it.
-    if (watched == lWEB || watched == lEmail) {
-        auto* link = static_cast<QLabel*>(watched);
-        if (type == QEvent::MouseButtonPress && m->button() == Qt::LeftButton)
-            pressedLink_ = link;
-        if (type == QEvent::MouseButtonRelease && m->button() == Qt::LeftButton) {
-            const bool over = link->rect().contains(m->position().toPoint());
-            if (over && pressedLink_ == link)
-                link == lWEB ? lWEBClick() : lEmailClick();
-            pressedLink_ = nullptr;
-        }
-        return true;
-    }
-
-    // The picture: dragging moves the box, releasing the button is a click.
+    // Dragging moves the box, releasing the button is a click.
     if (type == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
         pressed_ = true;
         dragStart_ = m->globalPosition().toPoint();

@@ -1,15 +1,22 @@
 // The about box: a borderless picture window, cut to the shape of its
 // picture, that names the product, its customer and its maker, shows the
 // program's version and offers the maker's web page and e-mail address.
-// A click anywhere but on the two links hides it.
+// A click anywhere but on the two links hides it; so do Esc and Enter. Tab
+// reaches the two links, and Enter opens the one with the focus.
 #pragma once
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
 class TsxVersionInfo;
+
+namespace kv
+{
+class LinkLabel;
+}
 
 class TFAboutUs : public QWidget
 {
@@ -27,8 +34,8 @@ public:
     QLabel* Label6;
     QLabel* Label7;
     QLabel* Label3;
-    QLabel* lWEB;
-    QLabel* lEmail;
+    kv::LinkLabel* lWEB;
+    kv::LinkLabel* lEmail;
     TsxVersionInfo* sxVersionInfo;
 
     // Shows the box without a modal loop and brings it to the front.
@@ -57,6 +64,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -64,6 +72,6 @@ private:
     QPoint dragStart_;
     QPoint windowStart_;
     bool pressed_ = false;
-    QLabel* pressedLink_ = nullptr;
+    QPointer<QWidget> returnTo_; // the window active before the box opened
     bool prepared_ = false;
 };

@@ -56,6 +56,12 @@ TLimiter::TLimiter(QWidget* parent, Clock now, const QLocale& userLocale)
     bssCBE->setCurrentIndex(0);
     bssCBL->setCurrentIndex(0);
     bssspClock->setText(clockText(now_(), locale()));
+
+    // Tab visits the visible page's controls, then the maker panel, then
+    // the page tabs. The window opens with the focus in the first input.
+    setTabOrder(bssEUI, bsSkinStatusPanel2);
+    bsscEmaxP->setFocus(Qt::OtherFocusReason);
+    bsscEmaxP->selectAll(); // kept when the window's activation brings the focus
 }
 
 TLimiter::~TLimiter() = default;
@@ -86,11 +92,11 @@ void TLimiter::buildShell()
     bssspClock =
         form::place<kv::StatusPanel>(bsSkinStatusBar1, "bssspClock", QRect(2, 0, 200, statusHeight),
                                      kv::statusImage(kv::StatusClock), QString());
-    bsSkinStatusPanel2 = form::place<kv::StatusPanel>(
+    bsSkinStatusPanel2 = form::place<kv::StatusButton>(
         bsSkinStatusBar1, "bsSkinStatusPanel2", QRect(398 - 2 - 110, 0, 110, statusHeight),
         kv::statusImage(kv::StatusInfo), QStringLiteral("Bravonix"));
     bsSkinStatusPanel2->setCursor(Qt::PointingHandCursor);
-    connect(bsSkinStatusPanel2, &kv::StatusPanel::clicked, this,
+    connect(bsSkinStatusPanel2, &kv::StatusButton::clicked, this,
             &TLimiter::bsSkinStatusPanel2Click);
 }
 

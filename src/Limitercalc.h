@@ -30,6 +30,7 @@ class PictureBox;
 class RadioGroup;
 class SkinPanel;
 class SpeedButton;
+class StatusButton;
 class StatusPanel;
 } // namespace kv
 
@@ -70,7 +71,7 @@ public:
     QWidget* bsSkinTabSheet4;
     QWidget* bsSkinStatusBar1;
     kv::StatusPanel* bssspClock;
-    kv::StatusPanel* bsSkinStatusPanel2;
+    kv::StatusButton* bsSkinStatusPanel2;
     QTimer* Timer1;
     MessageComponent bsSkinMessage1;
 

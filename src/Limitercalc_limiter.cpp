@@ -216,6 +216,7 @@ void TLimiter::bsssbLimiterClick()
     bssELH->setText(form::patterned(pattern, results.threshold, separator));
 
     form::lock({bsspH, bsspE, bssceOffset, bssCRBhid, bssCBL, bsssbLimiter});
+    bssELH->setFocus(Qt::OtherFocusReason);
 }
 
 void TLimiter::bsssbClearLimClick()
@@ -246,4 +247,5 @@ void TLimiter::bsssbClearLimClick()
     bssCBL->setCurrentIndex(0);
     bssCBL->setEnabled(true);
     bsssbLimiter->setEnabled(true);
+    bssCBHT->setFocus(Qt::OtherFocusReason);
 }

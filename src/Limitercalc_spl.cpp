@@ -110,6 +110,7 @@ void TLimiter::bsssbSPLCalClick()
             bssEH->setText(form::patterned("#0.## dB", levels.atOneMetre, separator));
             bssEPl->setText(form::patterned("#0.## dB", levels.atDistance, separator));
             form::lock({bssEnev, bsscEmaxP, bsscEE, bsscET, bsssbSPLCal});
+            bssEH->setFocus(Qt::OtherFocusReason);
             done = true;
         }
     }
@@ -133,6 +134,7 @@ void TLimiter::bsSkinSpeedButton3Click()
     bssEH->clear();
     bssEPl->clear();
     bsssbSPLCal->setEnabled(true);
+    bsscEmaxP->setFocus(Qt::OtherFocusReason);
 }
 
 void TLimiter::bsSkinSpeedButton1Click()
@@ -214,6 +216,7 @@ void TLimiter::bsssbCalcErClick()
         if (std::isfinite(gain)) {
             bssEEE->setText(form::patterned("#0.## dB", gain, decimalSeparator()));
             form::lock({bssEEnev, bsscEEP, bsscEEU, bsssbCalcEr});
+            bssEEE->setFocus(Qt::OtherFocusReason);
             done = true;
         }
     }
@@ -234,6 +237,7 @@ void TLimiter::bsSkinSpeedButton5Click()
     bsscEEU->setEnabled(true);
     bsssbCalcEr->setEnabled(true);
     bssEEE->clear();
+    bssEEnev->setFocus(Qt::OtherFocusReason);
 }
 
 void TLimiter::bsSkinSpeedButton2Click()

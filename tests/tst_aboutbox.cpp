@@ -76,6 +76,9 @@ private slots:
     void labelsFitAtTheirPlaces();
     void draggingMovesItAndReleaseHides();
     void versionShowsFromAnyWorkingDirectory();
+    void keyboardOpensAndHidesIt_data();
+    void keyboardOpensAndHidesIt();
+    void linksFromTheKeyboard();
 };
 
 void TestAboutBox::startsHidden()
@@ -256,6 +259,61 @@ void TestAboutBox::versionShowsFromAnyWorkingDirectory()
     f.openByMakerPanel();
     QTRY_COMPARE(f.box.Label7->text(), QStringLiteral("1.4.3.25"));
     QCOMPARE(f.box.sxVersionInfo->FileName(), AppPath);
+}
+
+void TestAboutBox::keyboardOpensAndHidesIt_data()
+{
+    QTest::addColumn<int>("openKey");
+    QTest::addColumn<int>("hideKey");
+    QTest::newRow("Enter, Esc") << int(Qt::Key_Return) << int(Qt::Key_Escape);
+    QTest::newRow("Space, Enter") << int(Qt::Key_Space) << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter, keypad Enter") << int(Qt::Key_Enter) << int(Qt::Key_Enter);
+}
+
+// From the maker panel's Tab stop the box opens and takes the keyboard; Esc
+// or Enter hides it and gives the keyboard back to the maker panel.
+void TestAboutBox::keyboardOpensAndHidesIt()
+{
+    QFETCH(int, openKey);
+    QFETCH(int, hideKey);
+    Fixture f;
+    QVERIFY(f.main.active);
+    kv::StatusButton* maker = f.main.window.bsSkinStatusPanel2;
+    for (int round = 0; round < 2; ++round) {
+        maker->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), maker);
+        QTest::keyClick(maker, Qt::Key(openKey));
+        QTRY_VERIFY(f.box.isActiveWindow());
+        QVERIFY(!qobject_cast<kv::LinkLabel*>(QApplication::focusWidget())); // no link chosen
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(hideKey));
+        QVERIFY(!f.box.isVisible());
+        QTRY_VERIFY(f.main.window.isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), maker);
+    }
+}
+
+// Tab reaches the two links; Enter or Space opens the one with the focus
+// and keeps the box; Esc still hides it.
+void TestAboutBox::linksFromTheKeyboard()
+{
+    UrlCatcher catcher;
+    Fixture f;
+    f.main.window.bsSkinStatusPanel2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.main.window.bsSkinStatusPanel2, Qt::Key_Return);
+    QTRY_VERIFY(f.box.isActiveWindow());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.box.lWEB);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.box.lEmail);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), f.box.lWEB);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(f.box.isVisible());
+    QCOMPARE(catcher.urls, (QList<QUrl>{QUrl(QStringLiteral("mailto:") + TFAboutUs::emailAddress()),
+                                        QUrl(TFAboutUs::webAddress())}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!f.box.isVisible());
 }
 
 QTEST_MAIN(TestAboutBox)

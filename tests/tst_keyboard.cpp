@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -38,6 +39,17 @@ int pressCountingRefusals(Qt::Key key)
     return refusals;
 }
 
+// Ctrl+Shift+Tab as an X server sends it: Backtab without text. (QTest
+// would add a tab character, which a drop-down list takes for a search.)
+void pressCtrlShiftTab()
+{
+    const auto modifiers = Qt::ControlModifier | Qt::ShiftModifier;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backtab, modifiers);
+    QApplication::sendEvent(QApplication::focusWidget(), &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Backtab, modifiers);
+    QApplication::sendEvent(QApplication::focusWidget(), &release);
+}
+
 // Picks `actionName` in the context menu a right-click on `list` opens.
 void pickFromContextMenu(QListWidget* list, const char* actionName)
 {
@@ -66,6 +78,12 @@ private slots:
     void f9AndF8OnTheLimiterPage();
     void f9FollowsTheUriPageStage();
     void lockedButtonIgnoresF9();
+    void startsInTheFirstInput();
+    void focusAfterCalculateAndClear_data();
+    void focusAfterCalculateAndClear();
+    void radioGroupFromTheKeyboard();
+    void makerPanelAfterThePage_data();
+    void makerPanelAfterThePage();
     void everyControlHasAName();
     void historyLinesCanBeCopied();
 };
@@ -154,6 +172,164 @@ void TestKeyboard::lockedButtonIgnoresF9()
     QCOMPARE(f.lines("bsslbErosites").size(), 1);
     QCOMPARE(pressCountingRefusals(Qt::Key_F9), 0); // locked: nothing happens
     QCOMPARE(f.lines("bsslbErosites").size(), 1);
+}
+
+void TestKeyboard::startsInTheFirstInput()
+{
+    WindowFixture f;
+    QVERIFY(f.active);
+    QCOMPARE(QApplication::focusWidget(), f.field("bsscEmaxP"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
+    QCOMPARE(f.text("bsscEmaxP"), QStringLiteral("100"));
+}
+
+// Each page's inputs are filled in ("name=text" types into a field,
+// "name#row" picks a list row), then F9 and F8 are pressed where the focus
+// is. The focus never gets lost: after a calculation it is on the first
+// result, after a clear on the first input.
+void TestKeyboard::focusAfterCalculateAndClear_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("firstResult");
+    QTest::addColumn<QString>("firstInput");
+
+    QTest::newRow("SPL") << 0 << QStringList{"bsscEmaxP=100", "bsscEE=90", "bsscET=10"} << "bssEH"
+                         << "bsscEmaxP";
+    QTest::newRow("gain") << 1 << QStringList{"bsscEEP=100"} << "bssEEE"
+                          << "bssEEnev";
+    QTest::newRow("limiter, focus in the gain")
+        << 2 << QStringList{"bssCBHT#1", "bssCBE#1", "bssCBL#1", "bsscEG=31,2"} << "bssELH"
+        << "bssCBHT";
+    QTest::newRow("resistance") << 3 << QStringList{"bsscER1=4", "bsscER2=4"} << "bssEEeredo"
+                                << "bssCBkapcsT";
+    QTest::newRow("distribution") << 3 << QStringList{"bsscER1=4", "bsscER2=4", "F9", "bsscEI=2"}
+                                  << "bssEUI"
+                                  << "bssCBkapcsT";
+}
+
+void TestKeyboard::focusAfterCalculateAndClear()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, firstResult);
+    QFETCH(QString, firstInput);
+
+    WindowFixture f;
+    QVERIFY(f.active);
+    f.window.bsSkinPageControl1->setCurrentIndex(page);
+    for (const QString& input : inputs) {
+        const QStringList typed = input.split(QLatin1Char('='));
+        const QStringList picked = input.split(QLatin1Char('#'));
+        if (typed.size() == 2) {
+            QWidget* field = f.find(typed[0].toLatin1().constData());
+            field->setFocus(Qt::TabFocusReason);
+            QTRY_COMPARE(QApplication::focusWidget(), field);
+            f.type(typed[0].toLatin1().constData(), typed[1]);
+        } else if (picked.size() == 2) {
+            f.pick(picked[0].toLatin1().constData(), picked[1].toInt());
+        } else {
+            QCOMPARE(pressCountingRefusals(Qt::Key_F9), 0);
+        }
+    }
+
+    QCOMPARE(pressCountingRefusals(Qt::Key_F9), 0);
+    QCOMPARE(QApplication::focusWidget(), f.find(firstResult.toLatin1().constData()));
+    QVERIFY(!f.find<QLineEdit>(firstResult.toLatin1().constData())->text().isEmpty());
+
+    // With the focus kept, Ctrl+Tab and Ctrl+Shift+Tab turn the pages.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(f.window.bsSkinPageControl1->currentIndex(), (page + 1) % 4);
+    pressCtrlShiftTab();
+    QCOMPARE(f.window.bsSkinPageControl1->currentIndex(), page);
+
+    QCOMPARE(pressCountingRefusals(Qt::Key_F8), 0);
+    QCOMPARE(QApplication::focusWidget(), f.find(firstInput.toLatin1().constData()));
+}
+
+// Tab enters the radio group, the arrow keys move between its items without
+// choosing one, Space chooses; Tab leaves the group at once. After a clear
+// the two entry fields are locked, so the group is the only way on.
+void TestKeyboard::radioGroupFromTheKeyboard()
+{
+    WindowFixture f;
+    QVERIFY(f.active);
+    f.window.bsSkinPageControl1->setCurrentIndex(3);
+    for (int round = 0; round < 2; ++round) {
+        f.field("bsscER1")->setFocus(Qt::TabFocusReason);
+        f.type("bsscER1", QStringLiteral("4"));
+        f.type("bsscER2", QStringLiteral("4"));
+        QCOMPARE(pressCountingRefusals(Qt::Key_F9), 0);
+        if (round == 0)
+            QCOMPARE(pressCountingRefusals(Qt::Key_F8), 0); // the fields lock from now on
+    }
+    QVERIFY(!f.enabled("bsscEI"));
+    QVERIFY(!f.enabled("bsscEU"));
+
+    kv::RadioGroup* group = f.window.RGE;
+    QCOMPARE(QApplication::focusWidget(), f.find("bssEEeredo"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), group->item(0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), group->item(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), group->item(0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), group->item(1));
+    QCOMPARE(group->itemIndex(), -1); // moving chooses nothing
+
+    // Tab leaves the group (one stop), Backtab comes back to the same item.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != group->item(0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), group->item(1));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(group->itemIndex(), 1);
+    QCOMPARE(QApplication::focusWidget(), f.field("bsscEU"));
+    QVERIFY(f.window.bsscEI->isHidden());
+    QVERIFY(!group->isEnabled());
+    f.type("bsscEU", QStringLiteral("20"));
+    QCOMPARE(pressCountingRefusals(Qt::Key_F9), 0);
+    QCOMPARE(f.text("bssEUI"), QStringLiteral("2,5 A"));
+    QCOMPARE(QApplication::focusWidget(), f.find("bssEUI"));
+}
+
+// The maker panel is the last Tab stop of every page; Backtab from the page
+// tabs reaches it too.
+void TestKeyboard::makerPanelAfterThePage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("lastControl");
+    QTest::newRow("SPL") << 0 << "bssEPl";
+    QTest::newRow("gain") << 1 << "bssEEE";
+    QTest::newRow("limiter") << 2 << "bssceOffset";
+    QTest::newRow("URI") << 3 << "bssEEeredo";
+}
+
+void TestKeyboard::makerPanelAfterThePage()
+{
+    QFETCH(int, page);
+    QFETCH(QString, lastControl);
+
+    WindowFixture f;
+    QVERIFY(f.active);
+    int opened = 0;
+    f.window.showAboutBox = [&opened] { ++opened; };
+    f.window.bsSkinPageControl1->setCurrentIndex(page);
+    f.find(lastControl.toLatin1().constData())->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.window.bsSkinStatusPanel2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.window.bsSkinPageControl1->tabBar());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), f.window.bsSkinStatusPanel2);
+
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(opened, 3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+    QCOMPARE(opened, 3);
 }
 
 void TestKeyboard::everyControlHasAName()

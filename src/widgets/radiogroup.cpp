@@ -1,57 +1,82 @@
 #include "radiogroup.h"
 
-#include <QButtonGroup>
+#include <QKeyEvent>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace kv
 {
 
 RadioGroup::RadioGroup(const QStringList& items, QWidget* parent) : QWidget(parent)
 {
-    group_ = new QButtonGroup(this);
-    group_->setExclusive(false); // so that no item can be selected
     for (int i = 0; i < items.size(); ++i) {
+        // Auto-exclusive items: Qt keeps one Tab stop for the group, and a
+        // click on the selected item leaves it selected.
         auto* button = new QRadioButton(items[i], this);
         button->setObjectName(QStringLiteral("item%1").arg(i));
-        button->setAutoExclusive(false);
-        group_->addButton(button, i);
+        button->setAutoExclusive(true);
+        button->installEventFilter(this);
+        connect(button, &QAbstractButton::clicked, this, [this, i] {
+            if (i != index_)
+                select(i);
+        });
+        items_.push_back(button);
     }
-    connect(group_, &QButtonGroup::idClicked, this, [this](int id) {
-        // A click on the selected item keeps it selected.
-        if (id == index_)
-            item(id)->setChecked(true);
-        else
-            select(id);
-    });
 }
 
 QRadioButton* RadioGroup::item(int index) const
 {
-    return qobject_cast<QRadioButton*>(group_->button(index));
-}
-
-int RadioGroup::count() const
-{
-    return static_cast<int>(group_->buttons().size());
+    return index >= 0 && index < count() ? items_[static_cast<std::size_t>(index)] : nullptr;
 }
 
 void RadioGroup::setItemIndex(int index)
 {
     if (index < 0 || index >= count()) {
         index_ = -1;
-        for (QAbstractButton* button : group_->buttons())
+        // An auto-exclusive item cannot be unticked while it is the one.
+        for (QRadioButton* button : items_) {
+            button->setAutoExclusive(false);
             button->setChecked(false);
+            button->setAutoExclusive(true);
+        }
         return;
     }
     if (index != index_)
         select(index);
 }
 
+// Every arrow key moves the focus to the item before or after, in one
+// column; from the selected item it selects the next one too, as Qt's
+// radio buttons do.
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const int step = key == Qt::Key_Up || key == Qt::Key_Left      ? -1
+                     : key == Qt::Key_Down || key == Qt::Key_Right ? 1
+                                                                   : 0;
+    const auto from = std::find(items_.begin(), items_.end(), watched);
+    if (step == 0 || from == items_.end())
+        return QWidget::eventFilter(watched, event);
+    for (int i = static_cast<int>(from - items_.begin()) + step; i >= 0 && i < count(); i += step) {
+        QRadioButton* next = item(i);
+        if (next->isHidden() || !next->isEnabled())
+            continue;
+        const bool choose = (*from)->isChecked();
+        next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        if (choose)
+            next->click();
+        break;
+    }
+    return true;
+}
+
 void RadioGroup::select(int index)
 {
     index_ = index;
-    for (QAbstractButton* button : group_->buttons())
-        button->setChecked(group_->id(button) == index);
+    item(index)->setChecked(true);
     emit clicked();
 }
 

@@ -2,11 +2,16 @@
 // selected. `clicked` is raised whenever the selected item changes to
 // another item, by the user or by code; selecting no item (-1) in code
 // raises nothing.
+//
+// From the keyboard it is one stop in the Tab order: Tab enters it at the
+// item last focused, the arrow keys move between the items and Space
+// chooses the focused one.
 #pragma once
 
 #include <QWidget>
 
-class QButtonGroup;
+#include <vector>
+
 class QRadioButton;
 
 namespace kv
@@ -23,15 +28,18 @@ public:
     int itemIndex() const { return index_; }
     void setItemIndex(int index);
     QRadioButton* item(int index) const;
-    int count() const;
+    int count() const { return static_cast<int>(items_.size()); }
 
 signals:
     void clicked();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void select(int index);
 
-    QButtonGroup* group_;
+    std::vector<QRadioButton*> items_;
     int index_ = -1;
 };
 

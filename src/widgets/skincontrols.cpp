@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -128,11 +129,103 @@ void StatusPanel::paintEvent(QPaintEvent*)
                Qt::AlignVCenter | Qt::AlignLeft, text_);
 }
 
-void StatusPanel::mouseReleaseEvent(QMouseEvent* event)
+namespace
+{
+
+bool isPressKey(const QKeyEvent* event)
+{
+    const int key = event->key();
+    return (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+           (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
+
+void paintFocusFrame(QPainter& painter, const QWidget* widget, const QRect& rect)
+{
+    // Dotted in the text's colour: seen on the light status bar and on the
+    // about box's dark bars alike.
+    painter.save();
+    painter.setPen(QPen(widget->palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.restore();
+}
+
+StatusButton::StatusButton(const QIcon& image, const QString& text, QWidget* parent)
+    : StatusPanel(image, text, parent)
+{
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void StatusButton::paintEvent(QPaintEvent* event)
+{
+    StatusPanel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter p(this);
+        paintFocusFrame(p, this, rect().adjusted(3, 4, -3, -4));
+    }
+}
+
+void StatusButton::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
-    QWidget::mouseReleaseEvent(event);
+    StatusPanel::mouseReleaseEvent(event);
+}
+
+void StatusButton::keyPressEvent(QKeyEvent* event)
+{
+    if (isPressKey(event) && !event->isAutoRepeat())
+        emit clicked();
+    else
+        StatusPanel::keyPressEvent(event);
+}
+
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    setFocusPolicy(Qt::TabFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter p(this);
+        paintFocusFrame(p, this, rect());
+    }
+}
+
+void LinkLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
+    event->accept();
+}
+
+void LinkLabel::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const bool over = rect().contains(event->position().toPoint());
+        if (pressed_ && over)
+            emit activated();
+        pressed_ = false;
+    }
+    event->accept();
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event)
+{
+    if (isPressKey(event) && !event->isAutoRepeat())
+        emit activated();
+    else
+        QLabel::keyPressEvent(event);
 }
 
 } // namespace kv

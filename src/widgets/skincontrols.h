@@ -1,6 +1,6 @@
 // Small skinned controls of the calculator's windows: the image speed
-// button, the panel with a caption bar, the framed label and the clickable
-// status panel.
+// button, the panel with a caption bar, the framed label, the status panels
+// and the text link.
 #pragma once
 
 #include <QFrame>
@@ -75,7 +75,7 @@ private:
     bool result_ = false;
 };
 
-// A status bar panel with an image and a text; it reports clicks.
+// A status bar panel with an image and a text.
 class StatusPanel : public QWidget
 {
     Q_OBJECT
@@ -86,16 +86,62 @@ public:
     QString text() const { return text_; }
     void setText(const QString& text);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QIcon image_;
+    QString text_;
+};
+
+// A status panel that is a button: a click, or Enter or Space while it has
+// the focus, reports `clicked`. Tab reaches it; a mouse click leaves the
+// focus where it was, as the speed buttons do.
+class StatusButton : public StatusPanel
+{
+    Q_OBJECT
+
+public:
+    explicit StatusButton(const QIcon& image, const QString& text = {}, QWidget* parent = nullptr);
+
+    void click() { emit clicked(); }
+
 signals:
     void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A text link: `activated` is reported when the left button goes down and
+// comes up over it, or on Enter or Space while it has the focus. Tab reaches
+// it. Its mouse events stay with it, never reaching the widget behind.
+class LinkLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
+
+    void activate() { emit activated(); }
+
+signals:
+    void activated();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QIcon image_;
-    QString text_;
+    bool pressed_ = false;
 };
+
+// Draws the keyboard focus frame around `rect` of `widget`.
+void paintFocusFrame(QPainter& painter, const QWidget* widget, const QRect& rect);
 
 } // namespace kv
