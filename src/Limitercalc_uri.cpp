@@ -27,6 +27,16 @@ const QStringList NetworkRows = {
     QStringLiteral("Párhuzamos -> 4 ellenállással"),
 };
 
+// What each network's circuit picture shows, for a screen reader.
+const QStringList NetworkPictures = {
+    QStringLiteral("Soros kapcsolás 2 ellenállással"),
+    QStringLiteral("Soros kapcsolás 3 ellenállással"),
+    QStringLiteral("Soros kapcsolás 4 ellenállással"),
+    QStringLiteral("Párhuzamos kapcsolás 2 ellenállással"),
+    QStringLiteral("Párhuzamos kapcsolás 3 ellenállással"),
+    QStringLiteral("Párhuzamos kapcsolás 4 ellenállással"),
+};
+
 bool finitePositive(float x)
 {
     return std::isfinite(x) && x > 0;
@@ -140,7 +150,7 @@ void TLimiter::bssCBkapcsTChange()
         return;
     bsspR->setCaption(kv::isSeriesNetwork(k) ? QStringLiteral("Soros kapcsolás")
                                              : QStringLiteral("Párhuzamos kapcsolás"));
-    IE->setPicture(k);
+    IE->setPicture(k, NetworkPictures[k]);
     LRn[2]->setVisible(n >= 3);
     bsscERn[2]->setVisible(n >= 3);
     LRn[3]->setVisible(n >= 4);
@@ -179,6 +189,7 @@ void TLimiter::bsssbEllenallasClick()
     bsscEU->show();
     Re = equivalent;
     bssEEeredo->setText(form::patterned("##0.## ohm", Re, decimalSeparator()));
+    bssEEeredo->setFocus(Qt::OtherFocusReason);
 }
 
 void TLimiter::bsssbURIClearClick()
@@ -194,7 +205,7 @@ void TLimiter::bsssbURIClearClick()
         }
     }
     bsssbEllenallas->setEnabled(true);
-    IE->setPicture(0);
+    IE->setPicture(0, NetworkPictures[0]);
     bssEEeredo->clear();
 
     RGE->setItemIndex(-1);
@@ -214,6 +225,7 @@ void TLimiter::bsssbURIClearClick()
         label->hide();
     for (QLineEdit* field : bssEUIn)
         field->hide();
+    bssCBkapcsT->setFocus(Qt::OtherFocusReason);
 }
 
 void TLimiter::RGEClick()
@@ -286,6 +298,7 @@ void TLimiter::bsssbUIClick()
     (given == 0 ? bsscEI : bsscEU)->setEnabled(false);
     bssEUI->show();
     bssLUI->show();
+    bssEUI->setFocus(Qt::OtherFocusReason);
     I = current;
     U = voltage;
     if (given == 0) {

@@ -2,6 +2,7 @@
 
 #include "Aboutus.h"
 #include "Limitercalc.h"
+#include "accessibility.h"
 #include "guardedapplication.h"
 #include "skin.h"
 
@@ -13,6 +14,7 @@ void prepareApplication(QApplication& app)
     QApplication::setApplicationName(QStringLiteral("Kvintora kalkulátor"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kvintora"));
     QApplication::setWindowIcon(kv::buttonImage(kv::Calculate));
+    kv::installAccessibility();
     kv::applySkin(app);
 }
 

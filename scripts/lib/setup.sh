@@ -15,6 +15,7 @@ PACKAGES=(
     xvfb openbox       # the widget tests run again on an X server with a window manager
     x11-utils xdotool  # ... where xwininfo, xprop and xdotool read and drive it
     imagemagick        # import: pictures of the X server, to look at what the tests drive
+    dbus-daemon dbus-x11 at-spi2-core python3-pyatspi  # the screen reader's view: AT-SPI
     dpkg-dev file      # the Debian package: dpkg-shlibdeps finds its dependencies
 )
 

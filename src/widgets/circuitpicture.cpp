@@ -167,9 +167,10 @@ void drawCircuitPicture(QPainter& p, int index)
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
-void PictureBox::setPicture(int index)
+void PictureBox::setPicture(int index, const QString& description)
 {
     index_ = index;
+    setAccessibleDescription(description);
     update();
 }
 

@@ -25,8 +25,9 @@ public:
     explicit PictureBox(QWidget* parent = nullptr);
 
     int pictureIndex() const { return index_; }
-    // Puts picture `index` into the box and redraws it.
-    void setPicture(int index);
+    // Puts picture `index` into the box and redraws it; `description` says
+    // what it shows, for a screen reader.
+    void setPicture(int index, const QString& description = {});
 
 protected:
     void paintEvent(QPaintEvent* event) override;
