@@ -12,7 +12,7 @@ void prepareApplication(QApplication& app)
     // name to every window title that does not end with it, and the
     // refusal message must be titled exactly "Kvintora üzenet".
     QApplication::setApplicationName(QStringLiteral("Kvintora kalkulátor"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("kvintora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("hu.bravonix.kvintora"));
     QApplication::setWindowIcon(kv::buttonImage(kv::Calculate));
     kv::installAccessibility();
     kv::applySkin(app);

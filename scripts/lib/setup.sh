@@ -17,6 +17,7 @@ PACKAGES=(
     imagemagick        # import: pictures of the X server, to look at what the tests drive
     dbus-daemon dbus-x11 at-spi2-core python3-pyatspi  # the screen reader's view: AT-SPI
     dpkg-dev file      # the Debian package: dpkg-shlibdeps finds its dependencies
+    lintian desktop-file-utils appstream  # ... and Debian's checks of it
 )
 
 install_missing() {
