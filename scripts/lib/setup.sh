@@ -36,10 +36,14 @@ install_missing() {
         "${missing[@]}"
 }
 
+# Configures with the given options and builds everything, or only the
+# targets named in BUILD_TARGETS (and what they need).
 configure_and_build() {
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
         "$@" >/dev/null
-    cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+    local targets=()
+    [ -n "${BUILD_TARGETS:-}" ] && targets=(--target ${BUILD_TARGETS})
+    cmake --build "$BUILD_DIR" --parallel "$(nproc)" "${targets[@]}"
 }
 
 # The tests built with AddressSanitizer and UndefinedBehaviorSanitizer, in
