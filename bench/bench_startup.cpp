@@ -104,13 +104,17 @@ int main(int argc, char* argv[])
     }
     const double startApp = median(appMs), startBare = median(bareMs), startText = median(textMs);
     const double memApp = median(appMb), memBare = median(bareMb), memText = median(textMb);
+    // The window with text is the floor for any Qt window that draws text
+    // (font set-up dominates): the targets are set against it.
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    std::printf("platform %s\n", platform ? platform : "default");
     std::printf("start-up to first expose, median of %d runs each:\n"
                 "  calculator %.1f ms, bare window %.1f ms, bare window with text %.1f ms\n"
-                "  ratio to the bare window %.2f (target <= 1.30), to the one with text %.2f\n",
+                "  ratio to the bare window %.2f, to the one with text %.2f (target <= 1.20)\n",
                 runs, startApp, startBare, startText, startApp / startBare, startApp / startText);
     std::printf("peak resident memory, median of %d runs each:\n"
                 "  calculator %.1f MiB, bare window %.1f MiB, bare window with text %.1f MiB\n"
-                "  ratio to the bare window %.2f (target <= 1.25), to the one with text %.2f\n",
+                "  ratio to the bare window %.2f, to the one with text %.2f (target <= 1.10)\n",
                 runs, memApp, memBare, memText, memApp / memBare, memApp / memText);
 
     // Idle: the CPU time of a run of 2 + N seconds less that of a run of 2

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QListView>
 #include <QRadioButton>
 
 #include <functional>
@@ -177,11 +178,12 @@ public:
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override
     {
-        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->dropDownList())
+                          : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return child && child->object() == list()->view() ? 0 : -1;
+        return child && child->object() == list()->dropDownList() ? 0 : -1;
     }
 
     QString text(QAccessible::Text t) const override
@@ -198,7 +200,7 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.expandable = true;
-        state.expanded = list()->view()->isVisible();
+        state.expanded = list()->dropDownList()->isVisible();
         state.collapsed = !state.expanded;
         return state;
     }

@@ -65,18 +65,32 @@ PresetList::PresetList(const QString& dropDownCaption, const QStringList& rows, 
     : QComboBox(parent), caption_(dropDownCaption)
 {
     setEditable(false);
-    auto* view = new CaptionedListView(dropDownCaption);
-    setView(view);
-    captionLine_ = view->captionLine();
     setMaxVisibleItems(VisibleRows);
     addItems(rows);
     setCurrentIndex(-1); // as a form gives it: no row, empty text
     setAccessibleName(dropDownCaption);
 }
 
+QListView* PresetList::dropDownList()
+{
+    if (!list_) {
+        auto* list = new CaptionedListView(caption_);
+        setView(list);
+        list_ = list;
+        captionLine_ = list->captionLine();
+    }
+    return list_;
+}
+
+QLabel* PresetList::dropDownCaptionLine()
+{
+    dropDownList();
+    return captionLine_;
+}
+
 void PresetList::showPopup()
 {
-    auto* list = static_cast<CaptionedListView*>(view());
+    auto* list = static_cast<CaptionedListView*>(dropDownList());
     list->fitCaption();
     // As wide as the longest row, with room for the scroll bar where the
     // rows scroll; the combo box keeps the part on the screen.

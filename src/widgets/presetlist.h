@@ -6,12 +6,14 @@
 // The drop-down part is the combo box's own: it shows up to 8 rows (more
 // scroll), is at least as wide as the longest row and is kept on the
 // screen by the combo box. The caption line sits in the view's top margin,
-// which the combo box counts when it sizes the drop-down part.
+// which the combo box counts when it sizes the drop-down part. The part is
+// built when first needed, not with the window.
 #pragma once
 
 #include <QComboBox>
 
 class QLabel;
+class QListView;
 
 namespace kv
 {
@@ -26,12 +28,15 @@ public:
     PresetList(const QString& dropDownCaption, const QStringList& rows, QWidget* parent = nullptr);
 
     QString dropDownCaption() const { return caption_; }
-    QLabel* dropDownCaptionLine() const { return captionLine_; }
+    QLabel* dropDownCaptionLine();
+    // The list of the drop-down part, with the caption line.
+    QListView* dropDownList();
 
     void showPopup() override;
 
 private:
     QString caption_;
+    QListView* list_ = nullptr;
     QLabel* captionLine_ = nullptr;
 };
 
