@@ -29,7 +29,7 @@ struct FieldFixture {
     bool activate()
     {
         window.activateWindow();
-        return QTest::qWaitForWindowActive(&window);
+        return waitActive(&window);
     }
 
     QWidget window;

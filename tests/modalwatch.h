@@ -1,6 +1,7 @@
-// Helpers for widget tests: locales with a comma and with a point, and a
-// watchdog that handles the next modal dialog from a timer so that a test
-// driving a handler that opens one never hangs.
+// Helpers for widget tests: locales with a comma and with a point, waiting
+// for a window to be active, and a watchdog that handles the next modal
+// dialog from a timer so that a test driving a handler that opens one never
+// hangs.
 #pragma once
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -23,6 +25,24 @@ inline QLocale commaLocale()
 inline QLocale pointLocale()
 {
     return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+// Waits until `window` is the active window, with the keyboard, as a window
+// manager or a Wayland compositor leaves a window that has just been shown.
+// (QTest's qWaitForWindowActive gives up at once where a program cannot
+// activate its own windows, as on Wayland, though the compositor does; and
+// there a window is reported active before the keyboard arrives.)
+inline bool waitActive(QWidget* window, int timeoutMs = 5000)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, timeoutMs);
+}
+
+// Whether the program places its own windows and the pointer. Not on
+// Wayland: there the compositor alone decides where a window goes and which
+// one is active, and only the user moves the pointer.
+inline bool placesItsOwnWindows()
+{
+    return QGuiApplication::platformName() != QLatin1String("wayland");
 }
 
 inline QLocale localeNamed(const QString& name)

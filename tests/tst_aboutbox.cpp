@@ -125,6 +125,8 @@ void TestAboutBox::placedAndFilledOnActivation()
     QCOMPARE(f.box.Label7->text(), QStringLiteral("1.4.3.25"));
 
     // Moved away and activated again: back at its place.
+    if (!testing::placesItsOwnWindows())
+        QSKIP("a Wayland client cannot move or activate its windows");
     f.box.move(5, 5);
     f.main.window.activateWindow();
     QTRY_VERIFY(!f.box.isActiveWindow());

@@ -247,7 +247,7 @@ void TestCalcPopup::closesUnchanged()
     Fixture f;
     f.field->setValue(12);
     f.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QVERIFY(testing::waitActive(&f.window));
     f.field->setFocus();
     QVERIFY(f.open());
     f.clickAll({"key7", "keyAdd", "key1"});

@@ -145,7 +145,7 @@ void TestDesktop::refusalMessageOnTheDesktop()
 
     // The focus goes back where it was, and typing goes on there.
     QTRY_COMPARE(QApplication::focusWidget(), power);
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QVERIFY(testing::waitActive(&f.window));
 }
 
 QTEST_MAIN(TestDesktop)

@@ -18,12 +18,6 @@ using testing::WindowFixture;
 namespace
 {
 
-bool activate(WindowFixture& f)
-{
-    f.window.activateWindow();
-    return QTest::qWaitForWindowActive(&f.window);
-}
-
 // Presses a key where the keyboard focus is, counting refusal messages.
 int pressCountingRefusals(Qt::Key key)
 {
@@ -91,7 +85,7 @@ private slots:
 void TestKeyboard::f9AndF8OnTheSplPage()
 {
     WindowFixture f;
-    QVERIFY(activate(f));
+    QVERIFY(f.active);
     f.field("bsscEmaxP")->setFocus();
     f.type("bsscEmaxP", QStringLiteral("100"));
     QTest::keyClick(f.field("bsscEmaxP"), Qt::Key_Tab);
@@ -112,7 +106,7 @@ void TestKeyboard::f9AndF8OnTheSplPage()
 void TestKeyboard::f9RefusesLikeAClick()
 {
     WindowFixture f;
-    QVERIFY(activate(f));
+    QVERIFY(f.active);
     f.window.bsSkinPageControl1->setCurrentIndex(1);
     f.field("bsscEEP")->setFocus();
     QSignalSpy beeps(f.field("bsscEEP"), &kv::NumericEdit::keyRefused);
@@ -126,7 +120,7 @@ void TestKeyboard::f9RefusesLikeAClick()
 void TestKeyboard::f9AndF8OnTheLimiterPage()
 {
     WindowFixture f;
-    QVERIFY(activate(f));
+    QVERIFY(f.active);
     f.window.bsSkinPageControl1->setCurrentIndex(2);
     f.pick("bssCBHT", 1);
     f.pick("bssCBE", 1);
@@ -142,7 +136,7 @@ void TestKeyboard::f9AndF8OnTheLimiterPage()
 void TestKeyboard::f9FollowsTheUriPageStage()
 {
     WindowFixture f;
-    QVERIFY(activate(f));
+    QVERIFY(f.active);
     f.window.bsSkinPageControl1->setCurrentIndex(3);
     f.field("bsscER1")->setFocus();
     f.type("bsscER1", QStringLiteral("4"));
@@ -164,7 +158,7 @@ void TestKeyboard::f9FollowsTheUriPageStage()
 void TestKeyboard::lockedButtonIgnoresF9()
 {
     WindowFixture f;
-    QVERIFY(activate(f));
+    QVERIFY(f.active);
     f.window.bsSkinPageControl1->setCurrentIndex(1);
     f.type("bsscEEP", QStringLiteral("100"));
     f.field("bsscEEP")->setFocus();
@@ -355,7 +349,7 @@ void TestKeyboard::everyControlHasAName()
 void TestKeyboard::historyLinesCanBeCopied()
 {
     WindowFixture f;
-    QVERIFY(activate(f));
+    QVERIFY(f.active);
     for (const char* name : {"Hall", "Kert"}) {
         f.click("bsSkinSpeedButton3");
         f.typeText("bssEnev", QString::fromLatin1(name));

@@ -374,7 +374,7 @@ void TestLimiterPage::tabOrder()
     f.window.bsSkinPageControl1->setCurrentIndex(2);
     f.pick("bssCBE", 1); // the bridge box is shown
     f.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QVERIFY(testing::waitActive(&f.window));
     f.window.bssCBHT->setFocus();
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (int i = 0; i < 8; ++i) {

@@ -73,10 +73,12 @@ void TestMainWindow::startState()
     for (int i = 0; i < 4; ++i)
         QCOMPARE(w.bsSkinPageControl1->tabText(i), captions[i]);
 
-    // Centred on the desktop when first shown.
+    // Centred on the desktop when first shown (where a program can place
+    // its window).
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QPoint centre = w.screen()->availableGeometry().center();
-    QVERIFY((w.frameGeometry().center() - centre).manhattanLength() <= 2);
+    if (testing::placesItsOwnWindows())
+        QVERIFY((w.frameGeometry().center() - centre).manhattanLength() <= 2);
 
     // Every page holds its panels whole.
     for (QWidget* page :
@@ -356,7 +358,7 @@ void TestMainWindow::captionBar()
     // Alt+F4 closes it too.
     f.window.show();
     f.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QVERIFY(testing::waitActive(&f.window));
     QTest::keyClick(&f.window, Qt::Key_F4, Qt::AltModifier);
     QVERIFY(!f.window.isVisible());
 }
@@ -365,6 +367,8 @@ void TestMainWindow::captionBar()
 // mostly dark with its white glyph, not turn into a light square.
 void TestMainWindow::captionButtonsKeepTheirGlyphUnderTheMouse()
 {
+    if (!testing::placesItsOwnWindows())
+        QSKIP("the pointer cannot be moved by a Wayland client");
     WindowFixture f;
     for (const char* name : {"minimiseButton", "rollUpButton", "closeButton"}) {
         auto* button = f.window.captionBar()->findChild<QToolButton*>(name);

@@ -315,7 +315,7 @@ void TestMonkey::randomActions()
 
     WindowFixture f(testing::localeNamed(locale));
     f.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QVERIFY(testing::waitActive(&f.window));
     QString wrongDialog;
     testing::ModalWatch watch(
         [&](QWidget* dialog) {

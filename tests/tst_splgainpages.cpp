@@ -177,7 +177,7 @@ void TestSplGainPages::splTabOrder()
 {
     WindowFixture f;
     f.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QVERIFY(testing::waitActive(&f.window));
     f.field("bsscEmaxP")->setFocus();
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (int i = 0; i < 6; ++i) {

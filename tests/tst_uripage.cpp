@@ -25,12 +25,6 @@ void enterNetwork(const WindowFixture& f, int row, const QStringList& resistance
         f.type(ResistanceFields[i], resistances[i]);
 }
 
-bool activate(WindowFixture& f)
-{
-    f.window.activateWindow();
-    return QTest::qWaitForWindowActive(&f.window);
-}
-
 void clickInto(kv::NumericEdit* field)
 {
     QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(10, field->height() / 2));
@@ -371,7 +365,7 @@ void TestUriPage::distributionRefusals()
 void TestUriPage::intoTheSecondStageBeforeTheFirstClear()
 {
     WindowFixture f;
-    QVERIFY(activate(f));
+    QVERIFY(f.active);
     enterNetwork(f, 0, {"4", "4"});
     f.click("bsssbEllenallas");
     // Clicking straight into the voltage field chooses "U =".
@@ -389,7 +383,7 @@ void TestUriPage::intoTheSecondStageBeforeTheFirstClear()
 void TestUriPage::intoTheSecondStageAfterAClear()
 {
     WindowFixture f;
-    QVERIFY(activate(f));
+    QVERIFY(f.active);
     f.click("bsssbURIClear");
     enterNetwork(f, 3, {"8", "8"});
     f.click("bsssbEllenallas");

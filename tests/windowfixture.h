@@ -29,7 +29,7 @@ struct WindowFixture {
     {
         window.show();
         window.activateWindow();
-        active = QTest::qWaitForWindowActive(&window);
+        active = waitActive(&window);
     }
 
     template <class T = QWidget> T* find(const char* name) const
