@@ -178,8 +178,7 @@ public:
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override
     {
-        return index == 0 ? QAccessible::queryAccessibleInterface(list()->dropDownList())
-                          : nullptr;
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->dropDownList()) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
