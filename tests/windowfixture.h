@@ -32,6 +32,17 @@ struct WindowFixture {
         active = waitActive(&window);
     }
 
+    // Qt 6.4's Wayland client can free a window's pending frame callback
+    // twice when the window goes while the callback is on its way (its
+    // event thread and the main thread race; libwayland's assertion
+    // "proxy->refcount > 0" ends the process; mended in later Qt): let it
+    // arrive first.
+    ~WindowFixture()
+    {
+        if (!placesItsOwnWindows())
+            QTest::qWait(50);
+    }
+
     template <class T = QWidget> T* find(const char* name) const
     {
         return window.findChild<T*>(QString::fromLatin1(name));
