@@ -79,10 +79,4 @@ inline void hide(std::initializer_list<QWidget*> controls)
         control->hide();
 }
 
-// A number written with a number pattern and the given decimal separator.
-inline QString patterned(const char* pattern, long double x, const QString& separator)
-{
-    return QString::fromStdString(kv::formatFloat(pattern, x, separator.toStdString()));
-}
-
 } // namespace form

@@ -3,7 +3,7 @@
 #include "Limitercalc.h"
 
 #include "Limitercalc_form.h"
-#include "pagecalc.h"
+#include "pages.h"
 #include "presetlist.h"
 #include "presets.h"
 #include "skin.h"
@@ -11,8 +11,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-
-#include <cmath>
 
 namespace
 {
@@ -188,33 +186,18 @@ void TLimiter::bssCBLChange()
 
 void TLimiter::bsssbLimiterClick()
 {
-    const double p = bsscEP->value();
-    const double r = bsscER->value();
-    const double g = bsscEG->value();
-    if (!kv::isPositive(p * 0.5) || !kv::isPositive(r) || !kv::isPositive(g)) {
+    const std::optional<kv::LimiterShown> shown =
+        kv::limiterClick(bsscEP->value(), bsscER->value(), bsscEG->value(), bssceOffset->value(),
+                         bssCBL->currentIndex(), decimalSeparator().toStdString());
+    if (!shown) {
         bsSkinMessage1.showRefusal();
         return;
     }
-    const double o = bssceOffset->value();
-    const kv::LimiterResults results = kv::limiterResults(p, r, g, o);
-    // Inputs so small that the voltage rounds to 0 have no level in dBu:
-    // refused like a zero.
-    if (!std::isfinite(results.level) || !std::isfinite(results.threshold)) {
-        bsSkinMessage1.showRefusal();
-        return;
-    }
-
-    const QString separator = decimalSeparator();
-    bsslCPP->setText(QString::fromStdString(kv::floatToText(p, separator.toStdString())) +
-                     QStringLiteral(" W"));
-    bsslRMS->setText(form::patterned("#0.## W", results.rms, separator));
-    bsslUmaxV->setText(form::patterned("#0.## V", results.umax, separator));
-    bsslUmaxdBu->setText(form::patterned("#0.### dBu", results.level, separator));
-    const int limiterRow = bssCBL->currentIndex();
-    const bool limiterModel = limiterRow >= 1 && limiterRow <= 4;
-    const char* pattern = o != 0 && limiterModel ? "#0.## dB (Threshold)" : "#0.## dB";
-    bssELH->setText(form::patterned(pattern, results.threshold, separator));
-
+    bsslCPP->setText(QString::fromStdString(shown->cpp));
+    bsslRMS->setText(QString::fromStdString(shown->rms));
+    bsslUmaxV->setText(QString::fromStdString(shown->umaxV));
+    bsslUmaxdBu->setText(QString::fromStdString(shown->umaxDbu));
+    bssELH->setText(QString::fromStdString(shown->threshold));
     form::lock({bsspH, bsspE, bssceOffset, bssCRBhid, bssCBL, bsssbLimiter});
     bssELH->setFocus(Qt::OtherFocusReason);
 }

@@ -3,13 +3,11 @@
 
 #include "Limitercalc_form.h"
 #include "historylist.h"
-#include "pagecalc.h"
+#include "pages.h"
 #include "skin.h"
 #include "skincontrols.h"
 
 #include <QLabel>
-
-#include <cmath>
 
 namespace
 {
@@ -96,30 +94,19 @@ void TLimiter::buildSplPage()
 
 void TLimiter::bsssbSPLCalClick()
 {
-    const double p = bsscEmaxP->value();
-    const double s = bsscEE->value();
-    const double d = bsscET->value();
-    const QString separator = decimalSeparator();
-
-    bool done = false;
-    if (kv::isPositive(p) && kv::isPositive(s) && kv::isPositive(d)) {
-        const kv::SplLevels levels = kv::splLevels(p, s, d);
-        // A distance so small that the level leaves the number range is
-        // refused like a zero.
-        if (std::isfinite(levels.atOneMetre) && std::isfinite(levels.atDistance)) {
-            bssEH->setText(form::patterned("#0.## dB", levels.atOneMetre, separator));
-            bssEPl->setText(form::patterned("#0.## dB", levels.atDistance, separator));
-            form::lock({bssEnev, bsscEmaxP, bsscEE, bsscET, bsssbSPLCal});
-            bssEH->setFocus(Qt::OtherFocusReason);
-            done = true;
-        }
-    }
-    if (!done)
+    const kv::SplClick click =
+        kv::splClick(bssEnev->text().toStdString(), bsscEmaxP->value(), bsscEE->value(),
+                     bsscET->value(), {bssEH->text().toStdString(), bssEPl->text().toStdString()},
+                     decimalSeparator().toStdString());
+    if (click.shown) {
+        bssEH->setText(QString::fromStdString(click.shown->atOneMetre));
+        bssEPl->setText(QString::fromStdString(click.shown->atDistance));
+        form::lock({bssEnev, bsscEmaxP, bsscEE, bsscET, bsssbSPLCal});
+        bssEH->setFocus(Qt::OtherFocusReason);
+    } else {
         bsSkinMessage1.showRefusal();
-
-    bsslbSPL->appendLine(QString::fromStdString(
-        kv::splHistoryLine(bssEnev->text().toStdString(), bssEH->text().toStdString(),
-                           bssEPl->text().toStdString(), d, separator.toStdString())));
+    }
+    bsslbSPL->appendLine(QString::fromStdString(click.historyLine));
     bsSkinSpeedButton1->setImageIndex(kv::TrashFull);
 }
 
@@ -205,26 +192,17 @@ void TLimiter::buildGainPage()
 
 void TLimiter::bsssbCalcErClick()
 {
-    const double p = bsscEEP->value();
-    const double uin = bsscEEU->value();
-
-    bool done = false;
-    if (kv::isPositive(p) && kv::isPositive(uin)) {
-        const float gain = kv::amplifierGain(p, uin);
-        // An input voltage so small that the gain leaves the number range is
-        // refused like a zero.
-        if (std::isfinite(gain)) {
-            bssEEE->setText(form::patterned("#0.## dB", gain, decimalSeparator()));
-            form::lock({bssEEnev, bsscEEP, bsscEEU, bsssbCalcEr});
-            bssEEE->setFocus(Qt::OtherFocusReason);
-            done = true;
-        }
-    }
-    if (!done)
+    const kv::GainClick click =
+        kv::gainClick(bssEEnev->text().toStdString(), bsscEEP->value(), bsscEEU->value(),
+                      bssEEE->text().toStdString(), decimalSeparator().toStdString());
+    if (click.shown) {
+        bssEEE->setText(QString::fromStdString(*click.shown));
+        form::lock({bssEEnev, bsscEEP, bsscEEU, bsssbCalcEr});
+        bssEEE->setFocus(Qt::OtherFocusReason);
+    } else {
         bsSkinMessage1.showRefusal();
-
-    bsslbErosites->appendLine(QString::fromStdString(
-        kv::gainHistoryLine(bssEEnev->text().toStdString(), bssEEE->text().toStdString())));
+    }
+    bsslbErosites->appendLine(QString::fromStdString(click.historyLine));
 }
 
 void TLimiter::bsSkinSpeedButton5Click()

@@ -5,6 +5,7 @@
 #include "Limitercalc_form.h"
 #include "circuitpicture.h"
 #include "pagecalc.h"
+#include "pages.h"
 #include "presetlist.h"
 #include "radiogroup.h"
 #include "skin.h"
@@ -12,8 +13,6 @@
 
 #include <QLabel>
 #include <QRadioButton>
-
-#include <cmath>
 
 namespace
 {
@@ -36,11 +35,6 @@ const QStringList NetworkPictures = {
     QStringLiteral("Párhuzamos kapcsolás 3 ellenállással"),
     QStringLiteral("Párhuzamos kapcsolás 4 ellenállással"),
 };
-
-bool finitePositive(float x)
-{
-    return std::isfinite(x) && x > 0;
-}
 
 } // namespace
 
@@ -160,22 +154,17 @@ void TLimiter::bssCBkapcsTChange()
 void TLimiter::bsssbEllenallasClick()
 {
     const int k = bssCBkapcsT->currentIndex();
-    const int n = kv::resistorCount(k);
+    std::array<double, 4> values{};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = bsscERn[i]->value();
+    const kv::NetworkClick click = kv::networkClick(k, values, decimalSeparator().toStdString());
+    const int n = click.count;
     if (n == 0)
         return;
     const std::array<float*, 4> members = resistanceMembers();
     for (int i = 0; i < n; ++i)
-        *members[i] = static_cast<float>(bsscERn[i]->value());
-    for (int i = 0; i < n; ++i) {
-        if (!(*members[i] > 0)) {
-            bsSkinMessage1.showRefusal();
-            return;
-        }
-    }
-    // Resistances so small that the network's value leaves the single
-    // precision range are refused like a zero.
-    const float equivalent = kv::equivalentResistance(k, {R1, R2, R3, R4});
-    if (!finitePositive(equivalent)) {
+        *members[i] = click.stored[i];
+    if (!click.equivalent) {
         bsSkinMessage1.showRefusal();
         return;
     }
@@ -187,8 +176,8 @@ void TLimiter::bsssbEllenallasClick()
     RGE->show();
     bsscEI->show();
     bsscEU->show();
-    Re = equivalent;
-    bssEEeredo->setText(form::patterned("##0.## ohm", Re, decimalSeparator()));
+    Re = *click.equivalent;
+    bssEEeredo->setText(QString::fromStdString(click.shown));
     bssEEeredo->setFocus(Qt::OtherFocusReason);
 }
 
@@ -254,62 +243,34 @@ void TLimiter::bsscEUEnter()
 
 void TLimiter::bsssbUIClick()
 {
-    const int given = RGE->itemIndex();
-    if (given != 0 && given != 1)
+    const int item = RGE->itemIndex();
+    if (item != 0 && item != 1)
         return;
-    const QString separator = decimalSeparator();
-    const int k = bssCBkapcsT->currentIndex();
-    const int n = kv::resistorCount(k);
-    const std::array<float, 4> r{R1, R2, R3, R4};
-
-    // The given total is stored before its test, as read.
-    float current = I;
-    float voltage = U;
-    if (given == 0) {
-        current = I = static_cast<float>(bsscEI->value());
-        if (!(current > 0)) {
-            bsSkinMessage1.showRefusal();
-            return;
-        }
-        voltage = kv::storedProduct(Re, current);
-    } else {
-        voltage = U = static_cast<float>(bsscEU->value());
-        if (!(voltage > 0)) {
-            bsSkinMessage1.showRefusal();
-            return;
-        }
-        current = kv::storedQuotient(voltage, Re);
-    }
-    std::array<float, 4> parts{};
-    for (int i = 0; i < n; ++i)
-        parts[i] = kv::isSeriesNetwork(k) ? kv::storedProduct(r[i], current)
-                                          : kv::storedQuotient(voltage, r[i]);
-    // A total or a part that leaves the single precision range (or a total
-    // that rounds to 0) cannot be shown: refused like a zero.
-    bool representable = finitePositive(current) && finitePositive(voltage);
-    for (int i = 0; i < n; ++i)
-        representable = representable && std::isfinite(parts[i]);
-    if (!representable) {
+    const auto given = item == 0 ? kv::Given::Current : kv::Given::Voltage;
+    kv::NumericEdit* field = given == kv::Given::Current ? bsscEI : bsscEU;
+    const kv::DistributionClick click =
+        kv::distributionClick(bssCBkapcsT->currentIndex(), given, field->value(), {R1, R2, R3, R4},
+                              Re, decimalSeparator().toStdString());
+    // The given total is stored as read, refused or not.
+    (given == kv::Given::Current ? I : U) = click.storedGiven;
+    if (!click.shown) {
         bsSkinMessage1.showRefusal();
         return;
     }
+    const kv::DistributionShown& shown = *click.shown;
 
     bsssbUI->setEnabled(false);
-    (given == 0 ? bsscEI : bsscEU)->setEnabled(false);
+    field->setEnabled(false);
     bssEUI->show();
     bssLUI->show();
     bssEUI->setFocus(Qt::OtherFocusReason);
-    I = current;
-    U = voltage;
-    if (given == 0) {
-        bssEUI->setText(form::patterned("###0.## V", U, separator));
-        bssLUI->setText(QStringLiteral("U ="));
-        bssEUI->setAccessibleName(QStringLiteral("U"));
-    } else {
-        bssEUI->setText(form::patterned("##0.## A", I, separator));
-        bssLUI->setText(QStringLiteral("I ="));
-        bssEUI->setAccessibleName(QStringLiteral("I"));
-    }
+    I = shown.current;
+    U = shown.voltage;
+    bssEUI->setText(QString::fromStdString(shown.total));
+    bssLUI->setText(QString::fromStdString(shown.totalCaption));
+    bssEUI->setAccessibleName(given == kv::Given::Current ? QStringLiteral("U")
+                                                          : QStringLiteral("I"));
+    const int n = shown.count;
     if (n == 0)
         return;
 
@@ -317,16 +278,12 @@ void TLimiter::bsssbUIClick()
         bssLUIn[i]->setVisible(i < n);
     for (int i = 0; i < 4; ++i)
         bssEUIn[i]->setVisible(i < n);
-    const bool series = kv::isSeriesNetwork(k);
-    const std::array<float*, 4> members = series ? voltageMembers() : currentMembers();
+    const std::array<float*, 4> members = shown.series ? voltageMembers() : currentMembers();
     for (int i = 0; i < n; ++i)
-        *members[i] = parts[i];
+        *members[i] = shown.parts[i];
     for (int i = 0; i < n; ++i) {
-        bssLUIn[i]->setText(QStringLiteral("%1%2:")
-                                .arg(series ? QStringLiteral("U") : QStringLiteral("I"))
-                                .arg(i + 1));
-        bssEUIn[i]->setText(
-            form::patterned(series ? "##0.## V" : "##0.## A", *members[i], separator));
+        bssLUIn[i]->setText(QString::fromStdString(shown.partCaptions[i]));
+        bssEUIn[i]->setText(QString::fromStdString(shown.partTexts[i]));
         form::name(bssEUIn[i], bssLUIn[i]);
     }
 }

@@ -2,6 +2,7 @@
 // patterns applied to the stored single-precision results).
 #include "numberformat.h"
 #include "pagecalc.h"
+#include "pages.h"
 #include "presets.h"
 
 #include <QTest>
@@ -37,6 +38,16 @@ private slots:
     void equivalentResistance();
     void networks();
     void presetTables();
+    void splClick_data();
+    void splClick();
+    void gainClick_data();
+    void gainClick();
+    void limiterClick_data();
+    void limiterClick();
+    void networkClick_data();
+    void networkClick();
+    void distributionClick_data();
+    void distributionClick();
     void clock_data();
     void clock();
 };
@@ -254,6 +265,231 @@ void TestPageCalc::clock()
     QCOMPARE(QString::fromStdString(kv::clockText(moment[0], moment[1], moment[2], moment[3],
                                                   moment[4], moment[5], separator.toStdString())),
              expected);
+}
+
+// --- Each page's click: the texts shown, or a refusal -----------------------
+
+namespace
+{
+
+constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
+
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+void TestPageCalc::splClick_data()
+{
+    QTest::addColumn<double>("p");
+    QTest::addColumn<double>("s");
+    QTest::addColumn<double>("d");
+    QTest::addColumn<QStringList>("shown"); // empty: refused
+    QTest::addColumn<QString>("history");
+
+    QTest::newRow("shown") << 100.0 << 90.0 << 10.0 << QStringList{"110 dB", "90 dB"}
+                           << "Hall.....110 dB/1m.....90 dB/10m";
+    // Refused: the history line keeps the texts shown before.
+    QTest::newRow("P 0") << 0.0 << 90.0 << 10.0 << QStringList{} << "Hall.....1 dB/1m.....2 dB/10m";
+    QTest::newRow("S negative") << 100.0 << -1.0 << 10.0 << QStringList{}
+                                << "Hall.....1 dB/1m.....2 dB/10m";
+    QTest::newRow("d 0") << 100.0 << 90.0 << 0.0 << QStringList{} << "Hall.....1 dB/1m.....2 dB/0m";
+    QTest::newRow("P NaN") << Nan << 90.0 << 10.0 << QStringList{}
+                           << "Hall.....1 dB/1m.....2 dB/10m";
+    QTest::newRow("level out of range") << 100.0 << 90.0 << 1e-320 << QStringList{} << "";
+}
+
+void TestPageCalc::splClick()
+{
+    QFETCH(double, p);
+    QFETCH(double, s);
+    QFETCH(double, d);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, history);
+    const kv::SplClick click = kv::splClick("Hall", p, s, d, {"1 dB", "2 dB"}, ",");
+    QCOMPARE(click.shown.has_value(), !shown.isEmpty());
+    if (click.shown)
+        QCOMPARE((QStringList{qs(click.shown->atOneMetre), qs(click.shown->atDistance)}), shown);
+    if (!history.isEmpty())
+        QCOMPARE(qs(click.historyLine), history);
+}
+
+void TestPageCalc::gainClick_data()
+{
+    QTest::addColumn<double>("p");
+    QTest::addColumn<double>("uin");
+    QTest::addColumn<QString>("shown"); // empty: refused
+    QTest::addColumn<QString>("history");
+
+    QTest::newRow("shown") << 1000.0 << 0.775 << "41,24 dB"
+                           << "Amp1 erosítése: 41,24 dB";
+    QTest::newRow("P 0") << 0.0 << 0.775 << ""
+                         << "Amp1 erosítése: 7 dB";
+    QTest::newRow("Uin 0") << 1000.0 << 0.0 << ""
+                           << "Amp1 erosítése: 7 dB";
+    QTest::newRow("Uin NaN") << 1000.0 << Nan << ""
+                             << "Amp1 erosítése: 7 dB";
+    QTest::newRow("gain out of range") << 1000.0 << 1e-320 << ""
+                                       << "Amp1 erosítése: 7 dB";
+}
+
+void TestPageCalc::gainClick()
+{
+    QFETCH(double, p);
+    QFETCH(double, uin);
+    QFETCH(QString, shown);
+    QFETCH(QString, history);
+    const kv::GainClick click = kv::gainClick("Amp1", p, uin, "7 dB", ",");
+    QCOMPARE(click.shown.has_value(), !shown.isEmpty());
+    if (click.shown)
+        QCOMPARE(qs(*click.shown), shown);
+    QCOMPARE(qs(click.historyLine), history);
+}
+
+void TestPageCalc::limiterClick_data()
+{
+    QTest::addColumn<double>("p");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<double>("g");
+    QTest::addColumn<double>("o");
+    QTest::addColumn<int>("limiterRow");
+    QTest::addColumn<QStringList>("shown"); // CPP, RMS, Umax V, Umax dBu, threshold; empty: refused
+
+    const QStringList chain{"400 W", "200 W", "40 V", "34,255 dBu"};
+    QTest::newRow("LEM DX 24 offset")
+        << 400.0 << 8.0 << 31.2 << -1.8 << 1 << chain + QStringList{"1,26 dB (Threshold)"};
+    QTest::newRow("LEM DX 26 Plus offset")
+        << 400.0 << 8.0 << 31.2 << 0.5 << 4 << chain + QStringList{"3,56 dB (Threshold)"};
+    QTest::newRow("model, offset 0")
+        << 400.0 << 8.0 << 31.2 << 0.0 << 1 << chain + QStringList{"3,06 dB"};
+    QTest::newRow("free choice, offset typed")
+        << 400.0 << 8.0 << 31.2 << -1.8 << 0 << chain + QStringList{"1,26 dB"};
+    QTest::newRow("no limiter row")
+        << 400.0 << 8.0 << 31.2 << -1.8 << -1 << chain + QStringList{"1,26 dB"};
+    QTest::newRow("P 0") << 0.0 << 8.0 << 31.2 << 0.0 << 0 << QStringList{};
+    QTest::newRow("P whose half is 0") << 5e-324 << 8.0 << 31.2 << 0.0 << 0 << QStringList{};
+    QTest::newRow("R 0") << 400.0 << 0.0 << 31.2 << 0.0 << 0 << QStringList{};
+    QTest::newRow("G negative") << 400.0 << 8.0 << -3.0 << 0.0 << 0 << QStringList{};
+    QTest::newRow("G NaN") << 400.0 << 8.0 << Nan << 0.0 << 0 << QStringList{};
+    QTest::newRow("no level in dBu") << 1e-60 << 1e-60 << 1.0 << 0.0 << 0 << QStringList{};
+}
+
+void TestPageCalc::limiterClick()
+{
+    QFETCH(double, p);
+    QFETCH(double, r);
+    QFETCH(double, g);
+    QFETCH(double, o);
+    QFETCH(int, limiterRow);
+    QFETCH(QStringList, shown);
+    const std::optional<kv::LimiterShown> click = kv::limiterClick(p, r, g, o, limiterRow, ",");
+    QCOMPARE(click.has_value(), !shown.isEmpty());
+    if (click)
+        QCOMPARE((QStringList{qs(click->cpp), qs(click->rms), qs(click->umaxV), qs(click->umaxDbu),
+                              qs(click->threshold)}),
+                 shown);
+}
+
+void TestPageCalc::networkClick_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QList<double>>("r");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("shown"); // empty: refused
+
+    QTest::newRow("series of two") << 0 << QList<double>{4, 4, 9, 9} << 2 << "8 ohm";
+    QTest::newRow("parallel of four") << 5 << QList<double>{8, 8, 8, 8} << 4 << "2 ohm";
+    QTest::newRow("unused resistors may be 0") << 1 << QList<double>{2, 3, 5, 0} << 3 << "10 ohm";
+    QTest::newRow("one used resistor 0") << 4 << QList<double>{10, 0, 10, 10} << 3 << "";
+    QTest::newRow("last used resistor negative") << 2 << QList<double>{1, 1, 1, -1} << 4 << "";
+    QTest::newRow("stored as 0 in single precision")
+        << 0 << QList<double>{1e-50, 4, 0, 0} << 2 << "";
+    QTest::newRow("beyond single precision") << 0 << QList<double>{3e38, 3e38, 0, 0} << 2 << "";
+    QTest::newRow("row outside the list") << 6 << QList<double>{4, 4, 4, 4} << 0 << "";
+}
+
+void TestPageCalc::networkClick()
+{
+    QFETCH(int, row);
+    QFETCH(QList<double>, r);
+    QFETCH(int, count);
+    QFETCH(QString, shown);
+    const kv::NetworkClick click = kv::networkClick(row, {r[0], r[1], r[2], r[3]}, ",");
+    QCOMPARE(click.count, count);
+    // The network's resistances are stored whether or not it is refused.
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(click.stored[static_cast<std::size_t>(i)], static_cast<float>(r[i]));
+    QCOMPARE(click.equivalent.has_value(), !shown.isEmpty());
+    if (click.equivalent)
+        QCOMPARE(qs(click.shown), shown);
+}
+
+void TestPageCalc::distributionClick_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("currentGiven");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QList<float>>("r");
+    QTest::addColumn<float>("re");
+    QTest::addColumn<QStringList>("shown"); // total caption and text, then per part; empty: refused
+
+    QTest::newRow("series, current given")
+        << 0 << true << 2.0 << QList<float>{4, 4, 0, 0} << 8.f
+        << QStringList{"U =", "16 V", "U1:", "8 V", "U2:", "8 V"};
+    QTest::newRow("parallel, voltage given")
+        << 3 << false << 20.0 << QList<float>{8, 8, 0, 0} << 4.f
+        << QStringList{"I =", "5 A", "I1:", "2,5 A", "I2:", "2,5 A"};
+    QTest::newRow("series of three, voltage given")
+        << 1 << false << 230.0 << QList<float>{2, 3, 5, 0} << 10.f
+        << QStringList{"I =", "23 A", "U1:", "46 V", "U2:", "69 V", "U3:", "115 V"};
+    QTest::newRow("parallel of four, current given")
+        << 5 << true << 10.0 << QList<float>{8, 8, 8, 8} << 2.f
+        << QStringList{
+               "U =", "20 V", "I1:", "2,5 A", "I2:", "2,5 A", "I3:", "2,5 A", "I4:", "2,5 A"};
+    QTest::newRow("written in full")
+        << 2 << true << 2000.0 << QList<float>{1e6f, 1e6f, 1e6f, 1e6f} << 4e6f
+        << QStringList{"U =", "8000000000 V", "U1:", "2000000000 V", "U2:", "2000000000 V",
+                       "U3:", "2000000000 V", "U4:", "2000000000 V"};
+    QTest::newRow("row outside the list: totals only")
+        << 6 << true << 2.0 << QList<float>{4, 4, 0, 0} << 8.f << QStringList{"U =", "16 V"};
+    QTest::newRow("given 0") << 0 << true << 0.0 << QList<float>{4, 4, 0, 0} << 8.f
+                             << QStringList{};
+    QTest::newRow("given negative")
+        << 3 << false << -5.0 << QList<float>{8, 8, 0, 0} << 4.f << QStringList{};
+    QTest::newRow("given NaN") << 3 << false << Nan << QList<float>{8, 8, 0, 0} << 4.f
+                               << QStringList{};
+    QTest::newRow("total rounds to 0")
+        << 0 << true << 1e-30 << QList<float>{1e-20f, 1e-20f, 0, 0} << 2e-20f << QStringList{};
+    QTest::newRow("part beyond single precision")
+        << 3 << false << 10000.0 << QList<float>{1e-40f, 1, 0, 0} << 1e-40f << QStringList{};
+}
+
+void TestPageCalc::distributionClick()
+{
+    QFETCH(int, row);
+    QFETCH(bool, currentGiven);
+    QFETCH(double, value);
+    QFETCH(QList<float>, r);
+    QFETCH(float, re);
+    QFETCH(QStringList, shown);
+    const kv::Given given = currentGiven ? kv::Given::Current : kv::Given::Voltage;
+    const kv::DistributionClick click =
+        kv::distributionClick(row, given, value, {r[0], r[1], r[2], r[3]}, re, ",");
+    // The given value is stored as read, refused or not.
+    if (std::isnan(value))
+        QVERIFY(std::isnan(click.storedGiven));
+    else
+        QCOMPARE(click.storedGiven, static_cast<float>(value));
+    QCOMPARE(click.shown.has_value(), !shown.isEmpty());
+    if (!click.shown)
+        return;
+    QStringList texts{qs(click.shown->totalCaption), qs(click.shown->total)};
+    for (int i = 0; i < click.shown->count; ++i)
+        texts << qs(click.shown->partCaptions[static_cast<std::size_t>(i)])
+              << qs(click.shown->partTexts[static_cast<std::size_t>(i)]);
+    QCOMPARE(texts, shown);
 }
 
 QTEST_APPLESS_MAIN(TestPageCalc)

@@ -1,5 +1,7 @@
 #include "circuitpicture.h"
 
+#include "pagecalc.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -158,10 +160,11 @@ void drawCircuitPicture(QPainter& p, int index)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setClipRect(QRect(QPoint(0, 0), CircuitPictureSize));
-    if (index < 3)
-        seriesPicture(p, index + 2);
+    // The pictures follow the network rows: the network and its resistors.
+    if (kv::isSeriesNetwork(index))
+        seriesPicture(p, kv::resistorCount(index));
     else
-        parallelPicture(p, index - 1);
+        parallelPicture(p, kv::resistorCount(index));
     p.restore();
 }
 
