@@ -4,6 +4,7 @@
 #include "numericedit.h"
 #include "radiogroup.h"
 #include "skin.h"
+#include "skincontrols.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,52 +45,52 @@ int main(int argc, char* argv[])
     measure(
         "SPL (bsssbSPLCalClick)", rounds,
         [&] {
-            w.bsSkinSpeedButton3Click();
+            w.bsSkinSpeedButton3->click();
             w.bsscEmaxP->setValue(500);
             w.bsscEE->setValue(97);
             w.bsscET->setValue(4);
         },
-        [&] { w.bsssbSPLCalClick(); });
+        [&] { w.bsssbSPLCal->click(); });
 
     measure(
         "gain (bsssbCalcErClick)", rounds,
         [&] {
-            w.bsSkinSpeedButton5Click();
+            w.bsSkinSpeedButton5->click();
             w.bsscEEP->setValue(1000);
         },
-        [&] { w.bsssbCalcErClick(); });
+        [&] { w.bsssbCalcEr->click(); });
 
     measure(
         "limiter (bsssbLimiterClick)", rounds,
         [&] {
-            w.bsssbClearLimClick();
+            w.bsssbClearLim->click();
             w.bssCBHT->setCurrentIndex(1);
             w.bssCBE->setCurrentIndex(1);
             w.bssCBL->setCurrentIndex(1);
         },
-        [&] { w.bsssbLimiterClick(); });
+        [&] { w.bsssbLimiter->click(); });
 
     measure(
         "resistance (bsssbEllenallasClick)", rounds,
         [&] {
-            w.bsssbURIClearClick();
+            w.bsssbURIClear->click();
             w.bssCBkapcsT->setCurrentIndex(5);
             for (kv::NumericEdit* field : w.bsscERn)
                 field->setValue(8);
         },
-        [&] { w.bsssbEllenallasClick(); });
+        [&] { w.bsssbEllenallas->click(); });
 
     measure(
         "distribution (bsssbUIClick)", rounds,
         [&] {
-            w.bsssbURIClearClick();
+            w.bsssbURIClear->click();
             w.bssCBkapcsT->setCurrentIndex(5);
             for (kv::NumericEdit* field : w.bsscERn)
                 field->setValue(8);
-            w.bsssbEllenallasClick();
+            w.bsssbEllenallas->click();
             w.RGE->setItemIndex(1);
             w.bsscEU->setValue(20);
         },
-        [&] { w.bsssbUIClick(); });
+        [&] { w.bsssbUI->click(); });
     return 0;
 }

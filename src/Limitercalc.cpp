@@ -16,9 +16,9 @@
 
 #include <algorithm>
 
-int MessageComponent::showRefusal() const
+void MessageComponent::showRefusal() const
 {
-    return kv::showRefusalMessage(owner_);
+    kv::showRefusalMessage(owner_);
 }
 
 TLimiter::TLimiter(QWidget* parent, Clock now, const QLocale& userLocale)
@@ -170,6 +170,5 @@ void TLimiter::Timer1Timer()
 
 void TLimiter::bsSkinStatusPanel2Click()
 {
-    if (showAboutBox)
-        showAboutBox();
+    emit aboutBoxRequested();
 }

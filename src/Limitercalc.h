@@ -39,10 +39,10 @@ class MessageComponent
 {
 public:
     explicit MessageComponent(QWidget* owner) : owner_(owner) {}
-    int showRefusal() const;
+    void showRefusal() const;
 
 private:
-    QWidget* owner_;
+    QWidget* owner_ = nullptr;
 };
 
 class TLimiter : public kv::SkinForm
@@ -59,113 +59,109 @@ public:
                       const QLocale& locale = QLocale());
     ~TLimiter() override;
 
-    // Called by the maker panel's click: shows the about box. The window
-    // holds no about box of its own; the program entry connects one.
-    std::function<void()> showAboutBox;
-
     // --- Shell ---------------------------------------------------------------
-    QTabWidget* bsSkinPageControl1;
-    QWidget* bsSkinTabSheet1;
-    QWidget* bsSkinTabSheet2;
-    QWidget* bsSkinTabSheet3;
-    QWidget* bsSkinTabSheet4;
-    QWidget* bsSkinStatusBar1;
-    kv::StatusPanel* bssspClock;
-    kv::StatusButton* bsSkinStatusPanel2;
-    QTimer* Timer1;
+    QTabWidget* bsSkinPageControl1 = nullptr;
+    QWidget* bsSkinTabSheet1 = nullptr;
+    QWidget* bsSkinTabSheet2 = nullptr;
+    QWidget* bsSkinTabSheet3 = nullptr;
+    QWidget* bsSkinTabSheet4 = nullptr;
+    QWidget* bsSkinStatusBar1 = nullptr;
+    kv::StatusPanel* bssspClock = nullptr;
+    kv::StatusButton* bsSkinStatusPanel2 = nullptr;
+    QTimer* Timer1 = nullptr;
     MessageComponent bsSkinMessage1;
 
     // --- SPL page ------------------------------------------------------------
-    kv::SkinPanel* bsSkinPanel1;
-    kv::SkinPanel* bsSkinPanel3;
-    kv::FramedLabel* bsSkinLabel1;
-    QLineEdit* bssEnev;
-    kv::FramedLabel* bsSkinLabel2;
-    kv::NumericEdit* bsscEmaxP;
-    QLabel* bsSkinStdLabel1;
-    kv::FramedLabel* bsSkinLabel3;
-    kv::NumericEdit* bsscEE;
-    QLabel* bsSkinStdLabel2;
-    kv::FramedLabel* bsSkinLabel4;
-    kv::NumericEdit* bsscET;
-    QLabel* bsSkinStdLabel3;
-    kv::SpeedButton* bsssbSPLCal;
-    kv::SpeedButton* bsSkinSpeedButton3;
-    kv::FramedLabel* bsSkinLabel5;
-    QLineEdit* bssEH;
-    kv::FramedLabel* bsSkinLabel6;
-    QLineEdit* bssEPl;
-    kv::HistoryList* bsslbSPL;
-    kv::SpeedButton* bsSkinSpeedButton1;
+    kv::SkinPanel* bsSkinPanel1 = nullptr;
+    kv::SkinPanel* bsSkinPanel3 = nullptr;
+    kv::FramedLabel* bsSkinLabel1 = nullptr;
+    QLineEdit* bssEnev = nullptr;
+    kv::FramedLabel* bsSkinLabel2 = nullptr;
+    kv::NumericEdit* bsscEmaxP = nullptr;
+    QLabel* bsSkinStdLabel1 = nullptr;
+    kv::FramedLabel* bsSkinLabel3 = nullptr;
+    kv::NumericEdit* bsscEE = nullptr;
+    QLabel* bsSkinStdLabel2 = nullptr;
+    kv::FramedLabel* bsSkinLabel4 = nullptr;
+    kv::NumericEdit* bsscET = nullptr;
+    QLabel* bsSkinStdLabel3 = nullptr;
+    kv::SpeedButton* bsssbSPLCal = nullptr;
+    kv::SpeedButton* bsSkinSpeedButton3 = nullptr;
+    kv::FramedLabel* bsSkinLabel5 = nullptr;
+    QLineEdit* bssEH = nullptr;
+    kv::FramedLabel* bsSkinLabel6 = nullptr;
+    QLineEdit* bssEPl = nullptr;
+    kv::HistoryList* bsslbSPL = nullptr;
+    kv::SpeedButton* bsSkinSpeedButton1 = nullptr;
 
     // --- Amplifier gain page -------------------------------------------------
-    kv::SkinPanel* bsSkinPanel2;
-    kv::SkinPanel* bsSkinPanel4;
-    kv::FramedLabel* bsSkinLabel7;
-    QLineEdit* bssEEnev;
-    kv::FramedLabel* bsSkinLabel8;
-    kv::NumericEdit* bsscEEP;
-    QLabel* bsSkinStdLabel4;
-    kv::FramedLabel* bsSkinLabel9;
-    kv::NumericEdit* bsscEEU;
-    QLabel* bsSkinStdLabel5;
-    kv::SpeedButton* bsssbCalcEr;
-    kv::SpeedButton* bsSkinSpeedButton5;
-    kv::FramedLabel* bsSkinLabel10;
-    QLineEdit* bssEEE;
-    kv::HistoryList* bsslbErosites;
-    kv::SpeedButton* bsSkinSpeedButton2;
+    kv::SkinPanel* bsSkinPanel2 = nullptr;
+    kv::SkinPanel* bsSkinPanel4 = nullptr;
+    kv::FramedLabel* bsSkinLabel7 = nullptr;
+    QLineEdit* bssEEnev = nullptr;
+    kv::FramedLabel* bsSkinLabel8 = nullptr;
+    kv::NumericEdit* bsscEEP = nullptr;
+    QLabel* bsSkinStdLabel4 = nullptr;
+    kv::FramedLabel* bsSkinLabel9 = nullptr;
+    kv::NumericEdit* bsscEEU = nullptr;
+    QLabel* bsSkinStdLabel5 = nullptr;
+    kv::SpeedButton* bsssbCalcEr = nullptr;
+    kv::SpeedButton* bsSkinSpeedButton5 = nullptr;
+    kv::FramedLabel* bsSkinLabel10 = nullptr;
+    QLineEdit* bssEEE = nullptr;
+    kv::HistoryList* bsslbErosites = nullptr;
+    kv::SpeedButton* bsSkinSpeedButton2 = nullptr;
 
     // --- Limiter page --------------------------------------------------------
-    kv::SkinPanel* bsspH;
-    QComboBox* bssCBHT;
-    QLabel* bsSkinStdLabel8;
-    kv::NumericEdit* bsscEP;
-    QLabel* bsSkinStdLabel6;
-    QLabel* bsSkinStdLabel9;
-    kv::NumericEdit* bsscER;
-    QLabel* bsSkinStdLabel7;
-    QFrame* bsSkinBevel1;
-    QLabel* bsSkinLabel11;
-    kv::FramedLabel* bsslCPP;
-    QLabel* bsSkinLabel12;
-    kv::FramedLabel* bsslRMS;
-    QLabel* bsSkinLabel13;
-    kv::FramedLabel* bsslUmaxV;
-    QLabel* bsSkinLabel14;
-    kv::FramedLabel* bsslUmaxdBu;
-    kv::SkinPanel* bsspE;
-    QComboBox* bssCBE;
-    QLabel* bsSkinStdLabel10;
-    kv::NumericEdit* bsscEG;
-    QLabel* bsSkinStdLabel11;
-    QCheckBox* bssCRBhid;
-    kv::SkinPanel* bsSkinPanel7;
-    QLabel* bsSkinLabel16;
-    kv::NumericEdit* bssceOffset;
-    QComboBox* bssCBL;
-    kv::SpeedButton* bsssbLimiter;
-    kv::SpeedButton* bsssbClearLim;
-    QLabel* bsSkinLabel15;
-    QLineEdit* bssELH;
+    kv::SkinPanel* bsspH = nullptr;
+    QComboBox* bssCBHT = nullptr;
+    QLabel* bsSkinStdLabel8 = nullptr;
+    kv::NumericEdit* bsscEP = nullptr;
+    QLabel* bsSkinStdLabel6 = nullptr;
+    QLabel* bsSkinStdLabel9 = nullptr;
+    kv::NumericEdit* bsscER = nullptr;
+    QLabel* bsSkinStdLabel7 = nullptr;
+    QFrame* bsSkinBevel1 = nullptr;
+    QLabel* bsSkinLabel11 = nullptr;
+    kv::FramedLabel* bsslCPP = nullptr;
+    QLabel* bsSkinLabel12 = nullptr;
+    kv::FramedLabel* bsslRMS = nullptr;
+    QLabel* bsSkinLabel13 = nullptr;
+    kv::FramedLabel* bsslUmaxV = nullptr;
+    QLabel* bsSkinLabel14 = nullptr;
+    kv::FramedLabel* bsslUmaxdBu = nullptr;
+    kv::SkinPanel* bsspE = nullptr;
+    QComboBox* bssCBE = nullptr;
+    QLabel* bsSkinStdLabel10 = nullptr;
+    kv::NumericEdit* bsscEG = nullptr;
+    QLabel* bsSkinStdLabel11 = nullptr;
+    QCheckBox* bssCRBhid = nullptr;
+    kv::SkinPanel* bsSkinPanel7 = nullptr;
+    QLabel* bsSkinLabel16 = nullptr;
+    kv::NumericEdit* bssceOffset = nullptr;
+    QComboBox* bssCBL = nullptr;
+    kv::SpeedButton* bsssbLimiter = nullptr;
+    kv::SpeedButton* bsssbClearLim = nullptr;
+    QLabel* bsSkinLabel15 = nullptr;
+    QLineEdit* bssELH = nullptr;
 
     // --- URI page ------------------------------------------------------------
-    kv::SkinPanel* bsspR;
-    QComboBox* bssCBkapcsT;
-    kv::SpeedButton* bsssbEllenallas;
-    QLineEdit* bssEEeredo;
-    std::array<QLabel*, 4> LRn;              // LR1 to LR4
-    std::array<kv::NumericEdit*, 4> bsscERn; // bsscER1 to bsscER4
-    kv::SpeedButton* bsssbURIClear;
-    kv::PictureBox* IE;
-    kv::RadioGroup* RGE;
-    kv::NumericEdit* bsscEI;
-    kv::NumericEdit* bsscEU;
-    kv::SpeedButton* bsssbUI;
-    QLabel* bssLUI;
-    QLineEdit* bssEUI;
-    std::array<QLabel*, 4> bssLUIn;    // bssLUI1 to bssLUI4
-    std::array<QLineEdit*, 4> bssEUIn; // bssEUI1 to bssEUI4
+    kv::SkinPanel* bsspR = nullptr;
+    QComboBox* bssCBkapcsT = nullptr;
+    kv::SpeedButton* bsssbEllenallas = nullptr;
+    QLineEdit* bssEEeredo = nullptr;
+    std::array<QLabel*, 4> LRn{};              // LR1 to LR4
+    std::array<kv::NumericEdit*, 4> bsscERn{}; // bsscER1 to bsscER4
+    kv::SpeedButton* bsssbURIClear = nullptr;
+    kv::PictureBox* IE = nullptr;
+    kv::RadioGroup* RGE = nullptr;
+    kv::NumericEdit* bsscEI = nullptr;
+    kv::NumericEdit* bsscEU = nullptr;
+    kv::SpeedButton* bsssbUI = nullptr;
+    QLabel* bssLUI = nullptr;
+    QLineEdit* bssEUI = nullptr;
+    std::array<QLabel*, 4> bssLUIn{};    // bssLUI1 to bssLUI4
+    std::array<QLineEdit*, 4> bssEUIn{}; // bssEUI1 to bssEUI4
 
     // --- Page members --------------------------------------------------------
     std::uint8_t bridgeFlag = 0;
@@ -176,7 +172,18 @@ public:
     float I1 = 0, I2 = 0, I3 = 0, I4 = 0;
     float U1 = 0, U2 = 0, U3 = 0, U4 = 0;
 
-    // --- Handlers ------------------------------------------------------------
+    // The clock panel's text for a moment, with the locale's time separator.
+    static QString clockText(const QDateTime& moment, const QLocale& locale);
+
+    void setVisible(bool visible) override;
+
+signals:
+    // The maker panel was clicked: show the about box. The window holds no
+    // about box of its own; the program entry connects one.
+    void aboutBoxRequested();
+
+private:
+    // --- Handlers: run by the controls, as a user drives them --------------
     void Timer1Timer();
     void bsSkinStatusPanel2Click();
 
@@ -208,12 +215,6 @@ public:
     void pressCalculate();
     void pressClear();
 
-    // The clock panel's text for a moment, with the locale's time separator.
-    static QString clockText(const QDateTime& moment, const QLocale& locale);
-
-    void setVisible(bool visible) override;
-
-private:
     void buildShell();
     void buildSplPage();
     void buildGainPage();

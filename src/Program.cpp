@@ -25,7 +25,8 @@ int runProgram(int& argc, char** argv, const std::function<void(TLimiter&)>& sta
         prepareApplication(app);
         TLimiter Limiter;
         TFAboutUs FAboutUs; // hidden until the maker panel is clicked
-        Limiter.showAboutBox = [&FAboutUs] { FAboutUs.showAndRaise(); };
+        QObject::connect(&Limiter, &TLimiter::aboutBoxRequested, &FAboutUs,
+                         &TFAboutUs::showAndRaise);
         if (started)
             started(Limiter);
         Limiter.show();

@@ -43,7 +43,8 @@ public slots:
 struct Fixture {
     Fixture() : box(nullptr, AppPath)
     {
-        main.window.showAboutBox = [this] { box.showAndRaise(); };
+        QObject::connect(&main.window, &TLimiter::aboutBoxRequested, &box,
+                         &TFAboutUs::showAndRaise);
     }
 
     void openByMakerPanel() { QTest::mouseClick(main.window.bsSkinStatusPanel2, Qt::LeftButton); }

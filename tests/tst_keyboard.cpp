@@ -309,7 +309,7 @@ void TestKeyboard::makerPanelAfterThePage()
     WindowFixture f;
     QVERIFY(f.active);
     int opened = 0;
-    f.window.showAboutBox = [&opened] { ++opened; };
+    QObject::connect(&f.window, &TLimiter::aboutBoxRequested, [&opened] { ++opened; });
     f.window.bsSkinPageControl1->setCurrentIndex(page);
     f.find(lastControl.toLatin1().constData())->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -274,7 +274,7 @@ void TestMainWindow::makerPanelAsksForTheAboutBox()
 {
     WindowFixture f;
     int asked = 0;
-    f.window.showAboutBox = [&] { ++asked; };
+    QObject::connect(&f.window, &TLimiter::aboutBoxRequested, [&] { ++asked; });
     QTest::mouseClick(f.window.bsSkinStatusPanel2, Qt::LeftButton);
     QTest::mouseClick(f.window.bsSkinStatusPanel2, Qt::LeftButton);
     QCOMPARE(asked, 2);

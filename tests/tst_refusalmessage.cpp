@@ -36,7 +36,7 @@ void TestRefusalMessage::showsTwoLinesAndOneButton()
         buttons = dialog->findChildren<QPushButton*>();
         QTest::keyClick(dialog, Qt::Key_Return);
     });
-    QCOMPARE(kv::showRefusalMessage(&parent), int(QDialog::Accepted));
+    kv::showRefusalMessage(&parent);
     QVERIFY(watch.seen());
 
     QCOMPARE(title, QStringLiteral("Kvintora üzenet"));
@@ -72,7 +72,7 @@ void TestRefusalMessage::closes()
     // Closed by the key, not by the watchdog's time-out.
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(kv::showRefusalMessage(&parent), int(QDialog::Accepted));
+    kv::showRefusalMessage(&parent);
     QVERIFY(clock.elapsed() < 4000);
     QVERIFY(isDefault);
     // Created per showing: nothing of it is left.

@@ -10,6 +10,7 @@
 #include "guardedapplication.h"
 #include "numericedit.h"
 #include "radiogroup.h"
+#include "skincontrols.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -57,19 +58,19 @@ int main(int argc, char* argv[])
         double p, s, d;
     } speakers[] = {{"Hall", 500, 97, 4}, {"Kert", 250, 98, 2.5}};
     for (const auto& speaker : speakers) {
-        w.bsSkinSpeedButton3Click();
+        w.bsSkinSpeedButton3->click();
         w.bssEnev->setText(QString::fromLatin1(speaker.name));
         w.bsscEmaxP->setValue(speaker.p);
         w.bsscEE->setValue(speaker.s);
         w.bsscET->setValue(speaker.d);
-        w.bsssbSPLCalClick();
+        w.bsssbSPLCal->click();
     }
     w.bsSkinPageControl1->setCurrentIndex(0);
     save(w, folder, "spl");
 
     w.bssEEnev->setText(QStringLiteral("Amp1"));
     w.bsscEEP->setValue(1000);
-    w.bsssbCalcErClick();
+    w.bsssbCalcEr->click();
     w.bsSkinPageControl1->setCurrentIndex(1);
     save(w, folder, "gain");
 
@@ -77,7 +78,7 @@ int main(int argc, char* argv[])
     w.bssCBHT->setCurrentIndex(1);
     w.bssCBE->setCurrentIndex(1);
     w.bssCBL->setCurrentIndex(1);
-    w.bsssbLimiterClick();
+    w.bsssbLimiter->click();
     w.bsSkinPageControl1->setCurrentIndex(2);
     save(w, folder, "limiter");
 
@@ -86,10 +87,10 @@ int main(int argc, char* argv[])
     const double resistances[] = {2, 3, 5};
     for (int i = 0; i < 3; ++i)
         w.bsscERn[i]->setValue(resistances[i]);
-    w.bsssbEllenallasClick();
+    w.bsssbEllenallas->click();
     w.RGE->setItemIndex(1);
     w.bsscEU->setValue(230);
-    w.bsssbUIClick();
+    w.bsssbUI->click();
     w.bsSkinPageControl1->setCurrentIndex(3);
     save(w, folder, "uri");
 

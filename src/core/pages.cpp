@@ -132,7 +132,8 @@ DistributionClick distributionClick(int row, Given given, double value,
     }
     for (int i = 0; i < shown.count; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        shown.partCaptions[k] = (shown.series ? "U" : "I") + std::to_string(i + 1) + ":";
+        shown.partCaptions[k] = std::string(shown.series ? "U" : "I");
+        shown.partCaptions[k].append(std::to_string(i + 1)).append(":");
         shown.partTexts[k] =
             formatFloat(shown.series ? "##0.## V" : "##0.## A", shown.parts[k], sep);
     }

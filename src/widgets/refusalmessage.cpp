@@ -42,7 +42,7 @@ QString refusalText()
     return QStringLiteral("Message:\t\t\t\nA muvelet 0-val és negatív számmal nem hajtható végre!");
 }
 
-int showRefusalMessage(QWidget* parent)
+void showRefusalMessage(QWidget* parent)
 {
     RefusalDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("refusalMessage"));
@@ -86,7 +86,6 @@ int showRefusalMessage(QWidget* parent)
     }
     ok->setFocus();
     dialog.exec();
-    return QDialog::Accepted;
 }
 
 } // namespace kv

@@ -11,9 +11,9 @@ namespace kv
 QString refusalCaption();
 QString refusalText();
 
-// Shows the modal message over `parent` and returns when the user closes it,
-// with QDialog::Accepted whether OK, Enter or Esc closed it. The dialog is
-// created for this showing and destroyed before the call returns.
-int showRefusalMessage(QWidget* parent);
+// Shows the modal message over `parent` and returns when the user closes it
+// (OK, Enter or Esc: the message has one answer). The dialog is created for
+// this showing and destroyed before the call returns.
+void showRefusalMessage(QWidget* parent);
 
 } // namespace kv
