@@ -236,13 +236,18 @@ void TestMainWindow::clockIsWrittenAtOnceAndEverySecond()
     WindowFixture f;
     QVERIFY(f.window.Timer1->isActive());
     QCOMPARE(f.window.Timer1->interval(), 1000);
+    // Each tick replaces the text (never appends to it). A tick is the
+    // timer's event, delivered here rather than waited for.
+    const auto tick = [&f] {
+        QTimerEvent event(f.window.Timer1->timerId());
+        QCoreApplication::sendEvent(f.window.Timer1, &event);
+    };
     f.now = QDateTime(QDate(2026, 12, 31), QTime(13, 0, 0));
-    // The next tick replaces the text (never appends to it).
-    QTRY_COMPARE_WITH_TIMEOUT(f.window.bssspClock->text(), QStringLiteral("2026.12.31  13:00:00"),
-                              2500);
+    tick();
+    QCOMPARE(f.window.bssspClock->text(), QStringLiteral("2026.12.31  13:00:00"));
     f.now = QDateTime(QDate(2027, 1, 1), QTime(0, 0, 5));
-    QTRY_COMPARE_WITH_TIMEOUT(f.window.bssspClock->text(), QStringLiteral("2027.01.01  00:00:05"),
-                              2500);
+    tick();
+    QCOMPARE(f.window.bssspClock->text(), QStringLiteral("2027.01.01  00:00:05"));
 }
 
 void TestMainWindow::clockUsesTheLocaleTimeSeparator()
