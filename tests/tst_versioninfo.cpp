@@ -2,6 +2,7 @@
 // in our own executable, the reader component, and hostile input.
 #include "Sxversioninfo.h"
 #include "resourcefiles.h"
+#include "versionbuilder.h"
 #include "versionresource.h"
 #include "workingdirectory.h"
 

@@ -1,13 +1,34 @@
 // Build tool: writes a C++ source that places the program's version
 // resource in the executable's own section.
 //   kvversiongen OUTPUT FIXED_VERSION LANGUAGE CODEPAGE [NAME=VALUE ...]
-// FIXED_VERSION is a.b.c.d; LANGUAGE and CODEPAGE are hexadecimal.
+// FIXED_VERSION is a.b.c.d (each part 0 to 65535); LANGUAGE and CODEPAGE are
+// hexadecimal (0 to FFFF). Bad input, or an output that cannot be written,
+// is reported and fails the build.
+#include "versionbuilder.h"
 #include "versionresource.h"
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+
+namespace
+{
+
+// A whole number of at most 16 bits written in `base`, nothing else.
+std::optional<std::uint16_t> parse16(std::string_view text, int base)
+{
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > 0xFFFF)
+        return std::nullopt;
+    return static_cast<std::uint16_t>(value);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -17,21 +38,31 @@ int main(int argc, char* argv[])
         return 2;
     }
     kv::VersionInfo info;
-    unsigned parts[4] = {0, 0, 0, 0};
-    if (std::sscanf(argv[2], "%u.%u.%u.%u", &parts[0], &parts[1], &parts[2], &parts[3]) != 4) {
-        std::fprintf(stderr, "bad version: %s\n", argv[2]);
+    std::string_view version = argv[2];
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t dot = i < 3 ? version.find('.') : version.size();
+        const std::optional<std::uint16_t> part =
+            dot == std::string_view::npos ? std::nullopt : parse16(version.substr(0, dot), 10);
+        if (!part) {
+            std::fprintf(stderr, "%s: bad version: %s\n", argv[0], argv[2]);
+            return 2;
+        }
+        info.fileVersion[i] = info.productVersion[i] = *part;
+        version.remove_prefix(i < 3 ? dot + 1 : dot);
+    }
+    const std::optional<std::uint16_t> language = parse16(argv[3], 16);
+    const std::optional<std::uint16_t> codePage = parse16(argv[4], 16);
+    if (!language || !codePage) {
+        std::fprintf(stderr, "%s: bad language or code page: %s %s\n", argv[0], argv[3], argv[4]);
         return 2;
     }
-    for (int i = 0; i < 4; ++i)
-        info.fileVersion[i] = info.productVersion[i] = static_cast<std::uint16_t>(parts[i]);
-    info.translations.emplace_back(static_cast<std::uint16_t>(std::stoul(argv[3], nullptr, 16)),
-                                   static_cast<std::uint16_t>(std::stoul(argv[4], nullptr, 16)));
+    info.translations.emplace_back(*language, *codePage);
     info.strings.emplace_back();
     for (int i = 5; i < argc; ++i) {
         const std::string entry = argv[i];
         const std::size_t equals = entry.find('=');
         if (equals == std::string::npos) {
-            std::fprintf(stderr, "bad entry: %s\n", argv[i]);
+            std::fprintf(stderr, "%s: bad entry (no NAME=): %s\n", argv[0], argv[i]);
             return 2;
         }
         info.strings.back().emplace_back(entry.substr(0, equals), entry.substr(equals + 1));
@@ -50,5 +81,10 @@ int main(int argc, char* argv[])
 
     std::ofstream out(argv[1], std::ios::binary);
     out << source.str();
-    return out ? 0 : 1;
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
+        return 1;
+    }
+    return 0;
 }

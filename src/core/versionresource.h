@@ -1,6 +1,6 @@
 // Version resources in the standard VS_VERSIONINFO format: finding one in a
-// Windows PE file or in an ELF executable of ours, querying its values by
-// path, and building one.
+// Windows PE file or in an ELF executable of ours, and querying its values by
+// path. (Building one is versionbuilder.h, for the build tool and the tests.)
 //
 // Everything read comes from untrusted files: every offset and size is
 // checked against what is there, nothing is read twice in a loop, and no
@@ -67,17 +67,5 @@ std::string versionText(const VersionValue& value);
 // The first translation of a resource: language and code page.
 std::optional<std::pair<std::uint16_t, std::uint16_t>>
 firstTranslation(std::span<const std::uint8_t> resource);
-
-// --- Building a resource --------------------------------------------------
-
-struct VersionInfo {
-    std::uint16_t fileVersion[4] = {0, 0, 0, 0};
-    std::uint16_t productVersion[4] = {0, 0, 0, 0};
-    std::vector<std::pair<std::uint16_t, std::uint16_t>> translations; // language, code page
-    // One string table per translation, in the same order: name, UTF-8 value.
-    std::vector<std::vector<std::pair<std::string, std::string>>> strings;
-};
-
-std::vector<std::uint8_t> buildVersionResource(const VersionInfo& info);
 
 } // namespace kv

@@ -2,6 +2,7 @@
 //   kv_make_fuzz_seeds tests/corpus
 // Run by hand when the seeds change; the corpora are kept in the tree.
 #include "resourcefiles.h"
+#include "versionbuilder.h"
 #include "versionresource.h"
 
 #include <cstring>
