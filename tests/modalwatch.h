@@ -1,5 +1,6 @@
-// Helpers for widget tests: locales with a comma and with a point, waiting
-// for a window to be active, and a watchdog that handles the next modal
+// Helpers for widget tests: steps that stop the test when their check
+// fails, locales with a comma and with a point, waiting for a window to be
+// active, and a watchdog that handles the next modal
 // dialog from a timer so that a test driving a handler that opens one never
 // hangs.
 #pragma once
@@ -13,6 +14,16 @@
 #include <QTimer>
 
 #include <functional>
+
+// Runs a fixture step that checks what it does (pick, click, or a test's own
+// helper). A failed check only returns from the helper it is in: the test
+// function returns too, rather than carry on from a state it never reached.
+#define KV_STEP(step)                                                                              \
+    do {                                                                                           \
+        step;                                                                                      \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
 
 namespace testing
 {

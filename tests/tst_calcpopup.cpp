@@ -184,8 +184,8 @@ void TestCalcPopup::okSetsTheClampedValue()
     Fixture f(testing::localeNamed(locale));
     QVERIFY(f.open());
     for (const QString& key : keys)
-        f.click(key.toLatin1().constData());
-    f.click("okButton");
+        KV_STEP(f.click(key.toLatin1().constData()));
+    KV_STEP(f.click("okButton"));
     QVERIFY(!f.field->isCalculatorOpen());
     QCOMPARE(f.field->value(), value);
     QCOMPARE(f.field->text(), text);
@@ -208,7 +208,7 @@ void TestCalcPopup::errorDisablesOk()
     QVERIFY(f.displayShowsWhole());
     f.clickAll({"keyClear", "key0", "keyReciprocal"});
     QCOMPARE(f.display(), QString::fromUtf8(kv::CalcEngine::DivisionByZeroText.data()));
-    f.click("cancelButton");
+    KV_STEP(f.click("cancelButton"));
     QCOMPARE(f.field->value(), 9.0);
 }
 
@@ -220,10 +220,10 @@ void TestCalcPopup::memoryMark()
     QCOMPARE(f.mark(), QStringLiteral("M"));
     f.clickAll({"key3", "keyMP", "keyClear", "keyMR"});
     QCOMPARE(f.display(), QStringLiteral("8"));
-    f.click("keyMC");
+    KV_STEP(f.click("keyMC"));
     QCOMPARE(f.mark(), QString());
 
-    f.click("keyMS");
+    KV_STEP(f.click("keyMS"));
     f.popup()->close();
     QVERIFY(f.open()); // the memory is empty again at each opening
     QCOMPARE(f.mark(), QString());
@@ -253,7 +253,7 @@ void TestCalcPopup::closesUnchanged()
     f.clickAll({"key7", "keyAdd", "key1"});
 
     if (how == "cancel") {
-        f.click("cancelButton");
+        KV_STEP(f.click("cancelButton"));
     } else if (how == "esc popup") {
         QTest::keyClick(f.popup(), Qt::Key_Escape);
     } else if (how == "esc field") {

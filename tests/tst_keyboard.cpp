@@ -122,9 +122,9 @@ void TestKeyboard::f9AndF8OnTheLimiterPage()
     WindowFixture f;
     QVERIFY(f.active);
     f.window.bsSkinPageControl1->setCurrentIndex(2);
-    f.pick("bssCBHT", 1);
-    f.pick("bssCBE", 1);
-    f.pick("bssCBL", 1);
+    KV_STEP(f.pick("bssCBHT", 1));
+    KV_STEP(f.pick("bssCBE", 1));
+    KV_STEP(f.pick("bssCBL", 1));
     f.window.bssCBL->setFocus();
     QCOMPARE(pressCountingRefusals(Qt::Key_F9), 0);
     QCOMPARE(f.text("bssELH"), QStringLiteral("1,26 dB (Threshold)"));
@@ -221,7 +221,7 @@ void TestKeyboard::focusAfterCalculateAndClear()
             QTRY_COMPARE(QApplication::focusWidget(), field);
             f.type(typed[0].toLatin1().constData(), typed[1]);
         } else if (picked.size() == 2) {
-            f.pick(picked[0].toLatin1().constData(), picked[1].toInt());
+            KV_STEP(f.pick(picked[0].toLatin1().constData(), picked[1].toInt()));
         } else {
             QCOMPARE(pressCountingRefusals(Qt::Key_F9), 0);
         }
@@ -351,12 +351,12 @@ void TestKeyboard::historyLinesCanBeCopied()
     WindowFixture f;
     QVERIFY(f.active);
     for (const char* name : {"Hall", "Kert"}) {
-        f.click("bsSkinSpeedButton3");
+        KV_STEP(f.click("bsSkinSpeedButton3"));
         f.typeText("bssEnev", QString::fromLatin1(name));
         f.type("bsscEmaxP", QStringLiteral("100"));
         f.type("bsscEE", QStringLiteral("90"));
         f.type("bsscET", QStringLiteral("10"));
-        f.click("bsssbSPLCal");
+        KV_STEP(f.click("bsssbSPLCal"));
     }
     auto* list = f.find<kv::HistoryList>("bsslbSPL");
     list->setFocus();

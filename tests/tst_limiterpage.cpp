@@ -14,9 +14,9 @@ namespace
 // Picks a loudspeaker, an amplifier and a limiter row, in that order.
 void pickChain(const WindowFixture& f, int speaker, int amplifier, int limiter)
 {
-    f.pick("bssCBHT", speaker);
-    f.pick("bssCBE", amplifier);
-    f.pick("bssCBL", limiter);
+    KV_STEP(f.pick("bssCBHT", speaker));
+    KV_STEP(f.pick("bssCBE", amplifier));
+    KV_STEP(f.pick("bssCBL", limiter));
 }
 
 void tickBridge(const WindowFixture& f)
@@ -108,14 +108,14 @@ void TestLimiterPage::loudspeakerPresets()
     QFETCH(double, power);
     QFETCH(double, impedance);
     WindowFixture f;
-    f.pick("bssCBHT", row);
+    KV_STEP(f.pick("bssCBHT", row));
     QCOMPARE(f.field("bsscEP")->value(), power);
     QCOMPARE(f.field("bsscER")->value(), impedance);
     QCOMPARE(f.field("bsscEP")->text(), QString::number(power) + QStringLiteral(",00"));
 
     // The free choice discards typed values.
     f.type("bsscER", QStringLiteral("16"));
-    f.pick("bssCBHT", 0);
+    KV_STEP(f.pick("bssCBHT", 0));
     QCOMPARE(f.field("bsscEP")->value(), 0.0);
     QCOMPARE(f.field("bsscER")->value(), 0.0);
 }
@@ -123,12 +123,12 @@ void TestLimiterPage::loudspeakerPresets()
 void TestLimiterPage::repickingTheShownRowAppliesNothing()
 {
     WindowFixture f;
-    f.pick("bssCBHT", 1);
+    KV_STEP(f.pick("bssCBHT", 1));
     f.type("bsscEP", QStringLiteral("500"));
     f.window.bssCBHT->setCurrentIndex(1); // the row already shown
     QCOMPARE(f.field("bsscEP")->value(), 500.0);
-    f.pick("bssCBHT", 2);
-    f.pick("bssCBHT", 1);
+    KV_STEP(f.pick("bssCBHT", 2));
+    KV_STEP(f.pick("bssCBHT", 1));
     QCOMPARE(f.field("bsscEP")->value(), 400.0);
 }
 
@@ -151,7 +151,7 @@ void TestLimiterPage::amplifierAndBridge()
     QFETCH(double, unbridged);
 
     WindowFixture f;
-    f.pick("bssCBE", row);
+    KV_STEP(f.pick("bssCBE", row));
     QCOMPARE(f.field("bsscEG")->value(), chosen);
     QVERIFY(!f.window.bssCRBhid->isHidden());
 
@@ -172,7 +172,7 @@ void TestLimiterPage::amplifierAndBridge()
     QCOMPARE(f.field("bsscEG")->value(), bridged);
 
     // The free choice hides the box and keeps the gain.
-    f.pick("bssCBE", 0);
+    KV_STEP(f.pick("bssCBE", 0));
     QVERIFY(f.window.bssCRBhid->isHidden());
     QCOMPARE(f.field("bsscEG")->value(), bridged);
 }
@@ -180,10 +180,10 @@ void TestLimiterPage::amplifierAndBridge()
 void TestLimiterPage::bridgedThenChangeAmplifier()
 {
     WindowFixture f;
-    f.pick("bssCBE", 1);
+    KV_STEP(f.pick("bssCBE", 1));
     tickBridge(f);
     QCOMPARE(f.field("bsscEG")->value(), 38.0);
-    f.pick("bssCBE", 3);
+    KV_STEP(f.pick("bssCBE", 3));
     QCOMPARE(f.field("bsscEG")->value(), 38.0);
     QVERIFY(f.window.bssCRBhid->isChecked());
     QCOMPARE(f.window.bridgeFlag, 1);
@@ -194,8 +194,8 @@ void TestLimiterPage::bridgedThenChangeAmplifier()
     QCOMPARE(f.field("bsscEG")->value(), 44.0);
 
     // Hidden and shown again, a ticked box comes back ticked.
-    f.pick("bssCBE", 0);
-    f.pick("bssCBE", 2);
+    KV_STEP(f.pick("bssCBE", 0));
+    KV_STEP(f.pick("bssCBE", 2));
     QVERIFY(f.window.bssCRBhid->isChecked());
     QCOMPARE(f.field("bsscEG")->value(), 31.2);
 }
@@ -205,10 +205,10 @@ void TestLimiterPage::limiterOffset()
     WindowFixture f;
     for (int row = 1; row <= 4; ++row) {
         f.type("bssceOffset", QStringLiteral("5"));
-        f.pick("bssCBL", row);
+        KV_STEP(f.pick("bssCBL", row));
         QCOMPARE(f.field("bssceOffset")->value(), -1.8);
         QCOMPARE(f.field("bssceOffset")->text(), QStringLiteral("-1,80"));
-        f.pick("bssCBL", 0);
+        KV_STEP(f.pick("bssCBL", 0));
         QCOMPARE(f.field("bssceOffset")->value(), -1.8); // the free choice writes nothing
     }
 }
@@ -253,7 +253,7 @@ void TestLimiterPage::threshold()
     QFETCH(QStringList, expected);
 
     WindowFixture f(testing::localeNamed(locale));
-    pickChain(f, rows[0], rows[1], rows[2]);
+    KV_STEP(pickChain(f, rows[0], rows[1], rows[2]));
     const char* fields[] = {"bsscEP", "bsscER", "bsscEG", "bssceOffset"};
     for (int i = 0; i < 4; ++i) {
         if (!typed[i].isEmpty())
@@ -309,8 +309,8 @@ void TestLimiterPage::refusals()
 void TestLimiterPage::lockedAfterCalculation()
 {
     WindowFixture f;
-    pickChain(f, 1, 1, 1);
-    f.click("bsssbLimiter");
+    KV_STEP(pickChain(f, 1, 1, 1));
+    KV_STEP(f.click("bsssbLimiter"));
     for (const char* name : {"bsspH", "bsspE", "bssceOffset", "bssCRBhid", "bssCBL", "bsssbLimiter",
                              "bssCBHT", "bsscEP", "bsscER", "bssCBE", "bsscEG"})
         QVERIFY2(!f.find(name)->isEnabled(), name);
@@ -327,12 +327,12 @@ void TestLimiterPage::lockedAfterCalculation()
 void TestLimiterPage::clearWhileBridged()
 {
     WindowFixture f;
-    f.pick("bssCBE", 1);
+    KV_STEP(f.pick("bssCBE", 1));
     tickBridge(f);
     QCOMPARE(f.field("bsscEG")->value(), 38.0);
-    f.click("bsssbClearLim");
-    verifyStartState(f);
-    f.pick("bssCBE", 1);
+    KV_STEP(f.click("bsssbClearLim"));
+    KV_STEP(verifyStartState(f));
+    KV_STEP(f.pick("bssCBE", 1));
     QVERIFY(!f.window.bssCRBhid->isHidden());
     QVERIFY(!f.window.bssCRBhid->isChecked());
     QCOMPARE(f.field("bsscEG")->value(), 31.2);
@@ -355,7 +355,7 @@ void TestLimiterPage::clearFromEveryState()
     QFETCH(QString, state);
     WindowFixture f;
     if (state != "start")
-        pickChain(f, 14, 2, 4);
+        KV_STEP(pickChain(f, 14, 2, 4));
     if (state == "refused") {
         f.type("bsscEG", QStringLiteral("0"));
         QCOMPARE(f.clickCountingRefusals("bsssbLimiter"), 1);
@@ -364,8 +364,8 @@ void TestLimiterPage::clearFromEveryState()
         tickBridge(f);
     if (state == "locked" || state == "bridged")
         QCOMPARE(f.clickCountingRefusals("bsssbLimiter"), 0);
-    f.click("bsssbClearLim");
-    verifyStartState(f);
+    KV_STEP(f.click("bsssbClearLim"));
+    KV_STEP(verifyStartState(f));
 }
 
 void TestLimiterPage::tabOrder()

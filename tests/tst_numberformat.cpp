@@ -1,6 +1,7 @@
 // Conversions of numbers to text: patterns, the general conversion and the
 // fixed-decimals conversion, under a comma and a point separator.
 #include "numberformat.h"
+#include "rows.h"
 
 #include <QTest>
 
@@ -19,16 +20,15 @@ namespace
 void addBothSeparators(const char* name, const std::string& expectedComma,
                        const std::function<void(QTestData&)>& fill)
 {
-    for (const char* sep : {",", "."}) {
+    testing::addRowsForBothSeparators(name, [&](QTestData& row, const char*, char sep) {
         std::string expected = expectedComma;
         for (char& c : expected) {
             if (c == ',')
-                c = sep[0];
+                c = sep;
         }
-        QTestData& row = QTest::addRow("%s [%s]", name, sep);
         fill(row);
-        row << QByteArray(sep) << QByteArray::fromStdString(expected);
-    }
+        row << QByteArray(1, sep) << QByteArray::fromStdString(expected);
+    });
 }
 
 // Restores the C library's locale when the test function ends, pass or fail.

@@ -1,6 +1,7 @@
 // The numeric entry field driven by real key events, under a comma and a
 // point locale.
 #include "fieldfixture.h"
+#include "rows.h"
 
 #include <QClipboard>
 #include <QSignalSpy>
@@ -15,17 +16,15 @@ using Fixture = testing::FieldFixture;
 void addLocaleRows(const char* name, const char* keys, const char* text, double value, int refused,
                    const std::function<void(QTestData&)>& extra = {})
 {
-    for (const char* locale : {"comma", "point"}) {
-        const char sep = locale[0] == 'c' ? ',' : '.';
+    testing::addRowsForBothSeparators(name, [&](QTestData& row, const char* locale, char sep) {
         QByteArray k(keys), t(text);
         k.replace(',', sep);
         t.replace(',', sep);
-        QTestData& row = QTest::addRow("%s [%s]", name, locale);
         row << QString::fromLatin1(locale) << QString::fromLatin1(k) << QString::fromLatin1(t)
             << value << refused;
         if (extra)
             extra(row);
-    }
+    });
 }
 
 } // namespace

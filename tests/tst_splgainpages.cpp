@@ -1,4 +1,5 @@
 // The SPL page and the amplifier gain page, driven by typing and clicking.
+#include "rows.h"
 #include "skin.h"
 #include "skincontrols.h"
 #include "windowfixture.h"
@@ -10,11 +11,10 @@ namespace
 
 void addLocaleRows(const char* name, const std::function<void(QTestData&)>& fill)
 {
-    for (const char* locale : {"comma", "point"}) {
-        QTestData& row = QTest::addRow("%s [%s]", name, locale);
+    testing::addRowsForBothSeparators(name, [&](QTestData& row, const char* locale, char) {
         row << QString::fromLatin1(locale);
         fill(row);
-    }
+    });
 }
 
 } // namespace
@@ -120,16 +120,16 @@ void TestSplGainPages::splClearButtons()
     QCOMPARE(f.clickCountingRefusals("bsssbSPLCal"), 0);
 
     // Clearing the history changes no lock.
-    f.click("bsSkinSpeedButton1");
+    KV_STEP(f.click("bsSkinSpeedButton1"));
     QVERIFY(f.lines("bsslbSPL").isEmpty());
     QCOMPARE(f.window.bsSkinSpeedButton1->imageIndex(), int(kv::TrashEmpty));
     QVERIFY(!f.enabled("bsscEmaxP"));
     QCOMPARE(f.text("bssEH"), QStringLiteral("110 dB"));
 
     // A new line, then clearing the inputs keeps it and the full-bin image.
-    f.click("bsSkinSpeedButton3");
+    KV_STEP(f.click("bsSkinSpeedButton3"));
     QCOMPARE(f.clickCountingRefusals("bsssbSPLCal"), 1);
-    f.click("bsSkinSpeedButton3");
+    KV_STEP(f.click("bsSkinSpeedButton3"));
     QCOMPARE(f.lines("bsslbSPL").size(), 1);
     QCOMPARE(f.window.bsSkinSpeedButton1->imageIndex(), int(kv::TrashFull));
     QCOMPARE(f.text("bssEnev"), QString());
@@ -169,7 +169,7 @@ void TestSplGainPages::nameFieldsTakeEightCharacters()
     f.type("bsscEmaxP", QStringLiteral("500"));
     f.type("bsscEE", QStringLiteral("97"));
     f.type("bsscET", QStringLiteral("4"));
-    f.click("bsssbSPLCal");
+    KV_STEP(f.click("bsssbSPLCal"));
     QCOMPARE(f.text("bssEH"), QStringLiteral("123,99 dB"));
 }
 
@@ -243,8 +243,8 @@ void TestSplGainPages::gainClearButtons()
 
     f.type("bsscEEP", QStringLiteral("1000"));
     f.type("bsscEEU", QStringLiteral("1"));
-    f.click("bsssbCalcEr");
-    f.click("bsSkinSpeedButton5");
+    KV_STEP(f.click("bsssbCalcEr"));
+    KV_STEP(f.click("bsSkinSpeedButton5"));
     QCOMPARE(f.field("bsscEEU")->value(), 0.775); // not 0
     QCOMPARE(f.field("bsscEEU")->text(), QStringLiteral("0,775"));
     QCOMPARE(f.field("bsscEEP")->text(), QStringLiteral("0,00"));
@@ -253,7 +253,7 @@ void TestSplGainPages::gainClearButtons()
             f.enabled("bsssbCalcEr"));
     QCOMPARE(f.lines("bsslbErosites").size(), 2);
 
-    f.click("bsSkinSpeedButton2");
+    KV_STEP(f.click("bsSkinSpeedButton2"));
     QVERIFY(f.lines("bsslbErosites").isEmpty());
     QCOMPARE(f.window.bsSkinSpeedButton2->imageIndex(), int(kv::TrashEmpty));
 }

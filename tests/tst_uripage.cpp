@@ -20,7 +20,7 @@ void enterNetwork(const WindowFixture& f, int row, const QStringList& resistance
 {
     f.window.bsSkinPageControl1->setCurrentIndex(3);
     if (f.window.bssCBkapcsT->currentIndex() != row)
-        f.pick("bssCBkapcsT", row);
+        KV_STEP(f.pick("bssCBkapcsT", row));
     for (int i = 0; i < resistances.size(); ++i)
         f.type(ResistanceFields[i], resistances[i]);
 }
@@ -129,7 +129,7 @@ void TestUriPage::networkChoice()
     QFETCH(int, fields);
     WindowFixture f;
     f.pick("bssCBkapcsT", 5 - row); // from another row, so the row's own handling shows
-    f.pick("bssCBkapcsT", row);
+    KV_STEP(f.pick("bssCBkapcsT", row));
     QCOMPARE(f.window.bsspR->caption(), caption);
     QCOMPARE(f.window.IE->pictureIndex(), row);
     for (int i = 0; i < 4; ++i) {
@@ -195,7 +195,7 @@ void TestUriPage::equivalentResistance()
     QFETCH(QString, expected);
 
     WindowFixture f(testing::localeNamed(locale));
-    enterNetwork(f, row, resistances);
+    KV_STEP(enterNetwork(f, row, resistances));
     QCOMPARE(f.clickCountingRefusals("bsssbEllenallas"), 0);
     QCOMPARE(f.text("bssEEeredo"), f.local(expected));
 
@@ -212,14 +212,14 @@ void TestUriPage::equivalentResistance()
 void TestUriPage::hiddenFieldKeepsItsValue()
 {
     WindowFixture f;
-    enterNetwork(f, 2, {"1", "2", "3", "4"});
-    f.pick("bssCBkapcsT", 0);
-    f.pick("bssCBkapcsT", 2);
+    KV_STEP(enterNetwork(f, 2, {"1", "2", "3", "4"}));
+    KV_STEP(f.pick("bssCBkapcsT", 0));
+    KV_STEP(f.pick("bssCBkapcsT", 2));
     QCOMPARE(f.field("bsscER3")->value(), 3.0);
     QCOMPARE(f.field("bsscER4")->value(), 4.0);
 
     // A 0 in a field the network does not use is never tested.
-    f.pick("bssCBkapcsT", 0);
+    KV_STEP(f.pick("bssCBkapcsT", 0));
     f.type("bsscER1", QStringLiteral("4"));
     f.window.bsscERn[2]->setValue(0);
     QCOMPARE(f.clickCountingRefusals("bsssbEllenallas"), 0);
@@ -243,7 +243,7 @@ void TestUriPage::refusals()
     QFETCH(int, row);
     QFETCH(QStringList, resistances);
     WindowFixture f;
-    enterNetwork(f, row, resistances);
+    KV_STEP(enterNetwork(f, row, resistances));
     QCOMPARE(f.clickCountingRefusals("bsssbEllenallas"), 1);
     QCOMPARE(f.text("bssEEeredo"), QString());
     QVERIFY(f.enabled("bssCBkapcsT") && f.enabled("bsssbEllenallas") && f.enabled("bsscER1"));
@@ -304,8 +304,8 @@ void TestUriPage::distribution()
     QFETCH(QStringList, parts);
 
     WindowFixture f(testing::localeNamed(locale));
-    enterNetwork(f, row, resistances);
-    f.click("bsssbEllenallas");
+    KV_STEP(enterNetwork(f, row, resistances));
+    KV_STEP(f.click("bsssbEllenallas"));
     QTest::mouseClick(f.window.RGE->item(given), Qt::LeftButton, {}, QPoint(6, 11));
     QCOMPARE(f.window.RGE->itemIndex(), given);
     QVERIFY(f.shown("bsssbUI"));
@@ -350,7 +350,7 @@ void TestUriPage::distributionRefusals()
     QFETCH(QStringList, resistances);
     QFETCH(QString, voltage);
     WindowFixture f;
-    enterNetwork(f, 3, resistances);
+    KV_STEP(enterNetwork(f, 3, resistances));
     QCOMPARE(f.clickCountingRefusals("bsssbEllenallas"), 0);
     QTest::mouseClick(f.window.RGE->item(1), Qt::LeftButton, {}, QPoint(6, 11));
     f.type("bsscEU", voltage);
@@ -366,8 +366,8 @@ void TestUriPage::intoTheSecondStageBeforeTheFirstClear()
 {
     WindowFixture f;
     QVERIFY(f.active);
-    enterNetwork(f, 0, {"4", "4"});
-    f.click("bsssbEllenallas");
+    KV_STEP(enterNetwork(f, 0, {"4", "4"}));
+    KV_STEP(f.click("bsssbEllenallas"));
     // Clicking straight into the voltage field chooses "U =".
     clickInto(f.window.bsscEU);
     QTRY_VERIFY(f.window.bsscEU->hasFocus());
@@ -376,7 +376,7 @@ void TestUriPage::intoTheSecondStageBeforeTheFirstClear()
     QVERIFY(!f.window.RGE->isEnabled());
     QVERIFY(f.shown("bsssbUI"));
     f.type("bsscEU", QStringLiteral("16"));
-    f.click("bsssbUI");
+    KV_STEP(f.click("bsssbUI"));
     QCOMPARE(f.text("bssEUI"), QStringLiteral("2 A"));
 }
 
@@ -384,9 +384,9 @@ void TestUriPage::intoTheSecondStageAfterAClear()
 {
     WindowFixture f;
     QVERIFY(f.active);
-    f.click("bsssbURIClear");
-    enterNetwork(f, 3, {"8", "8"});
-    f.click("bsssbEllenallas");
+    KV_STEP(f.click("bsssbURIClear"));
+    KV_STEP(enterNetwork(f, 3, {"8", "8"}));
+    KV_STEP(f.click("bsssbEllenallas"));
     QVERIFY(f.shown("bsscEI") && f.shown("bsscEU"));
     QVERIFY(!f.enabled("bsscEI") && !f.enabled("bsscEU")); // locked until an item is chosen
 
@@ -397,7 +397,7 @@ void TestUriPage::intoTheSecondStageAfterAClear()
     QTRY_VERIFY(f.window.bsscEI->hasFocus()); // the focus move ends after one level
     QVERIFY(!f.window.RGE->isEnabled());
     f.type("bsscEI", QStringLiteral("3"));
-    f.click("bsssbUI");
+    KV_STEP(f.click("bsssbUI"));
     QCOMPARE(f.text("bssEUI"), QStringLiteral("12 V"));
     QCOMPARE(f.text("bssEUI2"), QStringLiteral("1,5 A"));
 }
@@ -415,13 +415,13 @@ void TestUriPage::clearFromEveryState()
     QFETCH(QString, state);
     WindowFixture f;
     if (state == "after a clear")
-        f.click("bsssbURIClear");
+        KV_STEP(f.click("bsssbURIClear"));
     if (state != "start")
-        enterNetwork(f, 5, {"1", "2", "3", state == "refused" ? "0" : "4"});
+        KV_STEP(enterNetwork(f, 5, {"1", "2", "3", state == "refused" ? "0" : "4"}));
     if (state == "refused")
         QCOMPARE(f.clickCountingRefusals("bsssbEllenallas"), 1);
     if (state == "resistance computed" || state == "current given" || state == "distributed")
-        f.click("bsssbEllenallas");
+        KV_STEP(f.click("bsssbEllenallas"));
     if (state == "current given" || state == "distributed")
         QTest::mouseClick(f.window.RGE->item(0), Qt::LeftButton, {}, QPoint(6, 11));
     if (state == "distributed") {
@@ -430,8 +430,8 @@ void TestUriPage::clearFromEveryState()
         QVERIFY(f.shown("bssEUI4"));
     }
     const float members[] = {f.window.R1, f.window.Re, f.window.I};
-    f.click("bsssbURIClear");
-    verifyAfterClear(f);
+    KV_STEP(f.click("bsssbURIClear"));
+    KV_STEP(verifyAfterClear(f));
     // The members keep their values.
     QCOMPARE(f.window.R1, members[0]);
     QCOMPARE(f.window.Re, members[1]);
