@@ -51,8 +51,10 @@ void pickFromContextMenu(QListWidget* list, const char* actionName)
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return;
-        if (auto* action = menu->findChild<QAction*>(QString::fromLatin1(actionName)))
-            action->trigger();
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() == QLatin1String(actionName))
+                action->trigger();
+        }
         menu->close();
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
@@ -75,6 +77,7 @@ private slots:
     void startsInTheFirstInput();
     void focusAfterCalculateAndClear_data();
     void focusAfterCalculateAndClear();
+    void ctrlTabTurnsPagesFromEveryControl();
     void radioGroupFromTheKeyboard();
     void makerPanelAfterThePage_data();
     void makerPanelAfterThePage();
@@ -239,6 +242,42 @@ void TestKeyboard::focusAfterCalculateAndClear()
 
     QCOMPARE(pressCountingRefusals(Qt::Key_F8), 0);
     QCOMPARE(QApplication::focusWidget(), f.find(firstInput.toLatin1().constData()));
+}
+
+// Ctrl+Tab as an X server sends it: Tab with a tab character as its text.
+void pressCtrlTab(QWidget* target)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier, QStringLiteral("\t"));
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::ControlModifier, QStringLiteral("\t"));
+    QApplication::sendEvent(target, &release);
+}
+
+// Wherever the focus is on a page, Ctrl+Tab turns to the next page (a
+// drop-down list took the tab character for a search).
+void TestKeyboard::ctrlTabTurnsPagesFromEveryControl()
+{
+    WindowFixture f;
+    QVERIFY(f.active);
+    QTabWidget* pages = f.window.bsSkinPageControl1;
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        const QList<QWidget*> controls = pages->widget(page)->findChildren<QWidget*>();
+        int tried = 0;
+        for (QWidget* control : controls) {
+            if (!control->isVisible() || !control->isEnabled() ||
+                !(control->focusPolicy() & Qt::TabFocus) || control->focusProxy())
+                continue;
+            control->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), control);
+            pressCtrlTab(control);
+            QVERIFY2(pages->currentIndex() == (page + 1) % pages->count(),
+                     qPrintable(control->objectName()));
+            pages->setCurrentIndex(page);
+            ++tried;
+        }
+        QVERIFY(tried >= 2);
+    }
 }
 
 // Tab enters the radio group, the arrow keys move between its items without

@@ -2,6 +2,7 @@
 
 #include "skin.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QScrollBar>
@@ -86,6 +87,18 @@ QLabel* PresetList::dropDownCaptionLine()
 {
     dropDownList();
     return captionLine_;
+}
+
+void PresetList::keyPressEvent(QKeyEvent* event)
+{
+    // Ctrl+Tab (whose text is a tab character) turns the page it is on; it
+    // is no search for a row.
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && (event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 void PresetList::showPopup()

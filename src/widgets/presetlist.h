@@ -34,6 +34,9 @@ public:
 
     void showPopup() override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QString caption_;
     QListView* list_ = nullptr;
