@@ -82,8 +82,6 @@ void TLimiter::buildUriPage()
     // lie over the radio group, beside its items.
     RGE = place<kv::RadioGroup>(panel, "RGE", QRect(8, 126, 150, 53),
                                 QStringList{QStringLiteral("I  ="), QStringLiteral("U =")});
-    RGE->item(0)->setGeometry(0, 2, 42, 22);
-    RGE->item(1)->setGeometry(0, 27, 42, 22);
     bsscEI = form::numberField(panel, "bsscEI", QRect(51, 130, 103, 18), 0, 2000, 2,
                                form::zeroText(panel, 2));
     bsscEU = form::numberField(panel, "bsscEU", QRect(51, 155, 103, 18), 0, 10000, 2,

@@ -1,10 +1,8 @@
 #include "historylist.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QKeyEvent>
-#include <QMenu>
 
 namespace kv
 {
@@ -13,6 +11,26 @@ HistoryList::HistoryList(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
+
+    // The context menu shows the list's own two actions; Ctrl+C is the first
+    // one's shortcut while the list has the focus.
+    copy_ = new QAction(QStringLiteral("Másolás"), this);
+    copy_->setObjectName(QStringLiteral("copyAction"));
+    copy_->setShortcut(QKeySequence::Copy);
+    copy_->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy_, &QAction::triggered, this, &HistoryList::copySelected);
+    copyAll_ = new QAction(QStringLiteral("Összes másolása"), this);
+    copyAll_->setObjectName(QStringLiteral("copyAllAction"));
+    connect(copyAll_, &QAction::triggered, this, &HistoryList::copyAll);
+    addAction(copy_);
+    addAction(copyAll_);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    connect(this, &QListWidget::itemSelectionChanged, this, &HistoryList::updateActions);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &HistoryList::updateActions);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &HistoryList::updateActions);
+    connect(model(), &QAbstractItemModel::modelReset, this, &HistoryList::updateActions);
+    updateActions();
 }
 
 void HistoryList::appendLine(const QString& line)
@@ -39,28 +57,10 @@ void HistoryList::copyAll() const
         QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
 }
 
-void HistoryList::keyPressEvent(QKeyEvent* event)
+void HistoryList::updateActions()
 {
-    if (event->matches(QKeySequence::Copy)) {
-        copySelected();
-        event->accept();
-        return;
-    }
-    QListWidget::keyPressEvent(event);
-}
-
-void HistoryList::contextMenuEvent(QContextMenuEvent* event)
-{
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("historyMenu"));
-    QAction* copy = menu.addAction(QStringLiteral("Másolás"), this, &HistoryList::copySelected);
-    copy->setObjectName(QStringLiteral("copyAction"));
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setEnabled(!selectedItems().isEmpty());
-    QAction* all = menu.addAction(QStringLiteral("Összes másolása"), this, &HistoryList::copyAll);
-    all->setObjectName(QStringLiteral("copyAllAction"));
-    all->setEnabled(count() > 0);
-    menu.exec(event->globalPos());
+    copy_->setEnabled(!selectedItems().isEmpty());
+    copyAll_->setEnabled(count() > 0);
 }
 
 } // namespace kv

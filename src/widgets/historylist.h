@@ -5,6 +5,8 @@
 
 #include <QListWidget>
 
+class QAction;
+
 namespace kv
 {
 
@@ -21,9 +23,11 @@ public:
     void copySelected() const;
     void copyAll() const;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
+private:
+    void updateActions();
+
+    QAction* copy_ = nullptr;
+    QAction* copyAll_ = nullptr;
 };
 
 } // namespace kv

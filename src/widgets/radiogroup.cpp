@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -10,6 +11,10 @@ namespace kv
 
 RadioGroup::RadioGroup(const QStringList& items, QWidget* parent) : QWidget(parent)
 {
+    // One column from the top: items 22 pixels high, 25 apart.
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 2, 0, 0);
+    column->setSpacing(3);
     for (int i = 0; i < items.size(); ++i) {
         // Auto-exclusive items: Qt keeps one Tab stop for the group, and a
         // click on the selected item leaves it selected.
@@ -21,8 +26,11 @@ RadioGroup::RadioGroup(const QStringList& items, QWidget* parent) : QWidget(pare
             if (i != index_)
                 select(i);
         });
+        button->setFixedHeight(22);
+        column->addWidget(button, 0, Qt::AlignLeft);
         items_.push_back(button);
     }
+    column->addStretch();
 }
 
 QRadioButton* RadioGroup::item(int index) const
