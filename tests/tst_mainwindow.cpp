@@ -343,10 +343,19 @@ void TestMainWindow::captionBar()
     if (onX()) {
         const QPoint from = bar->mapToGlobal(QPoint(100, 10)) * f.window.devicePixelRatio();
         const QPoint to = from + QPoint(30, 20) * f.window.devicePixelRatio();
-        xdotool({"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown",
-                 "1", "sleep", "0.2", "mousemove", QString::number(from.x() + 10),
-                 QString::number(from.y() + 5), "sleep", "0.1", "mousemove",
-                 QString::number(to.x()), QString::number(to.y()), "sleep", "0.2", "mouseup", "1"});
+        // Step by step, the program running between the steps: the press
+        // must reach it (and it must hand the move to the window manager)
+        // before the pointer moves, however slow the program runs.
+        const auto at = [](const QPoint& p) {
+            return QStringList{"mousemove", QString::number(p.x()), QString::number(p.y())};
+        };
+        xdotool(at(from) << "mousedown" << "1");
+        QTest::qWait(300);
+        xdotool(at(from + QPoint(10, 5)));
+        QTest::qWait(100);
+        xdotool(at(to));
+        QTest::qWait(300);
+        xdotool({"mouseup", "1"});
         QTRY_COMPARE(f.window.pos(), start + QPoint(30, 20));
     } else {
         QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(100, 10));
