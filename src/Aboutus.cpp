@@ -18,34 +18,42 @@
 namespace
 {
 
+// The picture's own colours.
+const QColor Field(0x6e, 0x0c, 0x12);    // dark red
+const QColor Bar(0x33, 0x05, 0x08);      // behind the links
+const QColor LogoRing(0xe8, 0xb9, 0x3c); // gold
+const QColor LogoLetter(0xf3, 0xd0, 0x6a);
+
 void drawPicture(QPainter& p)
 {
     const QRectF box(0, 0, TFAboutUs::PictureSize.width(), TFAboutUs::PictureSize.height());
     p.fillRect(box, Qt::white); // the corners cut away
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x6e, 0x0c, 0x12));
+    p.setBrush(Field);
     p.drawRoundedRect(box, 18, 18);
 
     // Two dark bars behind the web and e-mail lines.
-    p.setBrush(QColor(0x33, 0x05, 0x08));
+    p.setBrush(Bar);
     p.drawRoundedRect(QRectF(12, 117, 196, 15), 4, 4);
     p.drawRoundedRect(QRectF(12, 133, 196, 15), 4, 4);
 
     // The maker's logo at the lower right: a "B" in a ring with sound waves.
     const QPointF centre(256, 122);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0xe8, 0xb9, 0x3c), 3));
+    p.setPen(QPen(LogoRing, 3));
     p.drawEllipse(centre, 21, 21);
     for (int i = 1; i <= 2; ++i) {
         const double r = 21 + 6 * i;
-        p.setPen(QPen(QColor(0xe8, 0xb9, 0x3c, 200 - 60 * i), 2));
+        QColor wave = LogoRing;
+        wave.setAlpha(200 - 60 * i);
+        p.setPen(QPen(wave, 2));
         p.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), -40 * 16, 80 * 16);
     }
     QFont font(QStringLiteral("DejaVu Serif"));
     font.setPixelSize(26);
     font.setBold(true);
     p.setFont(font);
-    p.setPen(QColor(0xf3, 0xd0, 0x6a));
+    p.setPen(LogoLetter);
     p.drawText(QRectF(centre.x() - 20, centre.y() - 20, 40, 40), Qt::AlignCenter,
                QStringLiteral("B"));
 }

@@ -37,7 +37,7 @@ CalcPopup::CalcPopup(QWidget* owner, QWidget* toggleButton)
     display_->setMinimumHeight(24);
     display_->setAutoFillBackground(true);
     QPalette displayPalette = display_->palette();
-    displayPalette.setColor(QPalette::Window, QColor(0xe9, 0xf6, 0xdf));
+    displayPalette.setColor(QPalette::Window, QColor(skin::CalculatorDisplay));
     display_->setPalette(displayPalette);
     QFont large = display_->font();
     large.setPixelSize(14);

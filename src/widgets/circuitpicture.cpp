@@ -15,9 +15,14 @@ namespace
 constexpr double SeenWidth = 213;
 constexpr double TopRail = 20;
 constexpr double BottomRail = 93;
+// The pictures' own colours.
 const QColor Wire(0x15, 0x2a, 0x17);
 const QColor VoltageBlue(0x1c, 0x4f, 0xd8);
 const QColor CurrentRed(0xd8, 0x22, 0x1c);
+const QColor Background(0xf5, 0xdc, 0x4b);
+const QColor BoardEdge(0x2c, 0x6e, 0x36);
+const QColor Board(0x6c, 0xbf, 0x6f);
+const QColor SourceFace(0xee, 0xf2, 0xf7);
 
 void arrowHead(QPainter& p, QPointF tip, QPointF from, const QColor& colour)
 {
@@ -65,9 +70,9 @@ void wire(QPainter& p, QPointF a, QPointF b)
 
 void frameAndSource(QPainter& p, double rightEdge)
 {
-    p.fillRect(QRectF(0, 0, 220, 111), QColor(0xf5, 0xdc, 0x4b));
-    p.setPen(QPen(QColor(0x2c, 0x6e, 0x36), 1));
-    p.setBrush(QColor(0x6c, 0xbf, 0x6f));
+    p.fillRect(QRectF(0, 0, 220, 111), Background);
+    p.setPen(QPen(BoardEdge, 1));
+    p.setBrush(Board);
     p.drawRoundedRect(QRectF(4.5, 4.5, SeenWidth - 9, 102), 5, 5);
 
     // Rails from the source to the right-hand end of the network.
@@ -77,7 +82,7 @@ void frameAndSource(QPainter& p, double rightEdge)
     wire(p, QPointF(24, 70), QPointF(24, BottomRail));
     const QRectF source(12, 43, 24, 27);
     p.setPen(QPen(Wire, 1.3));
-    p.setBrush(QColor(0xee, 0xf2, 0xf7));
+    p.setBrush(SourceFace);
     p.drawRect(source);
     QFont font = p.font();
     font.setPixelSize(13);

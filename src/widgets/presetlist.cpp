@@ -26,7 +26,7 @@ public:
         caption_->setAutoFillBackground(true);
         QPalette palette = caption_->palette();
         palette.setColor(QPalette::Window, QColor(skin::PanelCaptionBottom));
-        palette.setColor(QPalette::WindowText, Qt::white);
+        palette.setColor(QPalette::WindowText, QColor(skin::CaptionText));
         caption_->setPalette(palette);
         QFont bold = caption_->font();
         bold.setBold(true);

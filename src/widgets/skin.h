@@ -34,14 +34,25 @@ void paintFramedBackground(QPainter& painter, const QRect& rect, bool enabled);
 
 namespace skin
 {
-// Colours shared by the skinned controls that paint themselves.
+// Every colour of the skinned controls that paint themselves, as RGB (or
+// ARGB where it is see-through): QColor(skin::Name), QColor::fromRgba(...).
 inline constexpr unsigned CaptionTop = 0x3b5f94;
 inline constexpr unsigned CaptionBottom = 0x274777;
+inline constexpr unsigned CaptionText = 0xffffff;            // window and panel captions
+inline constexpr unsigned CaptionButtonPressed = 0x46000000; // a dark veil
+inline constexpr unsigned CaptionButtonHoverEdge = 0x96ffffff;
+inline constexpr unsigned CaptionButtonHover = 0x2dffffff; // a light veil
 inline constexpr unsigned PanelCaptionTop = 0x6d8fbf;
 inline constexpr unsigned PanelCaptionBottom = 0x4a6c9d;
+inline constexpr unsigned PanelCaptionTextLocked = 0xc8d2e0;
+inline constexpr unsigned PanelFrame = 0x7f93b2;
+inline constexpr unsigned PanelFace = 0xe8edf4;
+inline constexpr unsigned StatusFrame = 0x9aa9bf;
+inline constexpr unsigned StatusFace = 0xeef2f8;
 inline constexpr unsigned Face = 0xdfe5ee;
 inline constexpr unsigned Border = 0x274777;
-inline constexpr unsigned ResultBase = 0xf5f7fa; // the face of read-only result fields
+inline constexpr unsigned ResultBase = 0xf5f7fa;        // the face of read-only result fields
+inline constexpr unsigned CalculatorDisplay = 0xe9f6df; // the drop-down calculator's display
 } // namespace skin
 
 } // namespace kv

@@ -43,8 +43,8 @@ void SkinPanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(QColor(0x7f, 0x93, 0xb2));
-    p.setBrush(QColor(0xe8, 0xed, 0xf4));
+    p.setPen(QColor(skin::PanelFrame));
+    p.setBrush(QColor(skin::PanelFace));
     p.drawRect(frame);
 
     const QRect bar(1, 1, width() - 2, CaptionHeight - 1);
@@ -55,7 +55,7 @@ void SkinPanel::paintEvent(QPaintEvent*)
     QFont bold = font();
     bold.setBold(true);
     p.setFont(bold);
-    p.setPen(isEnabled() ? Qt::white : QColor(0xc8, 0xd2, 0xe0));
+    p.setPen(QColor(isEnabled() ? skin::CaptionText : skin::PanelCaptionTextLocked));
     p.drawText(bar.adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, caption_);
 }
 
@@ -113,8 +113,8 @@ void StatusPanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QRectF frame = QRectF(rect()).adjusted(0.5, 1.5, -0.5, -1.5);
-    p.setPen(QColor(0x9a, 0xa9, 0xbf));
-    p.setBrush(QColor(0xee, 0xf2, 0xf8));
+    p.setPen(QColor(skin::StatusFrame));
+    p.setBrush(QColor(skin::StatusFace));
     p.drawRoundedRect(frame, 2, 2);
 
     // Image and text centred together.

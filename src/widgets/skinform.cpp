@@ -34,7 +34,7 @@ CaptionStrip::CaptionStrip(QWidget* parent) : QWidget(parent)
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("captionTitle"));
     QPalette titlePalette = title_->palette();
-    titlePalette.setColor(QPalette::WindowText, Qt::white);
+    titlePalette.setColor(QPalette::WindowText, QColor(skin::CaptionText));
     title_->setPalette(titlePalette);
     QFont bold = title_->font();
     bold.setBold(true);
@@ -97,11 +97,11 @@ void CaptionButton::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     if (isDown()) {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 70));
+        p.setBrush(QColor::fromRgba(skin::CaptionButtonPressed));
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
     } else if (underMouse()) {
-        p.setPen(QColor(255, 255, 255, 150));
-        p.setBrush(QColor(255, 255, 255, 45));
+        p.setPen(QColor::fromRgba(skin::CaptionButtonHoverEdge));
+        p.setBrush(QColor::fromRgba(skin::CaptionButtonHover));
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
     }
     const QSize glyph = iconSize();
