@@ -91,10 +91,10 @@ void TLimiter::buildShell()
                                             QRect(0, 335 - statusHeight, 398, statusHeight));
     bssspClock =
         form::place<kv::StatusPanel>(bsSkinStatusBar1, "bssspClock", QRect(2, 0, 200, statusHeight),
-                                     kv::statusImage(kv::StatusClock), QString());
+                                     kv::statusImage(kv::StatusImage::Clock), QString());
     bsSkinStatusPanel2 = form::place<kv::StatusButton>(
         bsSkinStatusBar1, "bsSkinStatusPanel2", QRect(398 - 2 - 110, 0, 110, statusHeight),
-        kv::statusImage(kv::StatusInfo), QStringLiteral("Bravonix"));
+        kv::statusImage(kv::StatusImage::Info), QStringLiteral("Bravonix"));
     bsSkinStatusPanel2->setCursor(Qt::PointingHandCursor);
     connect(bsSkinStatusPanel2, &kv::StatusButton::clicked, this,
             &TLimiter::bsSkinStatusPanel2Click);

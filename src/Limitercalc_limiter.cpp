@@ -105,10 +105,10 @@ void TLimiter::buildLimiterPage()
     bssCBL =
         place<kv::PresetList>(bsSkinPanel7, "bssCBL", QRect(8, 44, 180, 20),
                               QStringLiteral("Limiter típusa"), rowTexts(kv::limiterPresets()));
-    bsssbLimiter =
-        place<kv::SpeedButton>(bsSkinPanel7, "bsssbLimiter", QRect(8, 66, 121, 41), kv::Calculate);
+    bsssbLimiter = place<kv::SpeedButton>(bsSkinPanel7, "bsssbLimiter", QRect(8, 66, 121, 41),
+                                          kv::ButtonImage::Calculate);
     bsssbClearLim = place<kv::SpeedButton>(bsSkinPanel7, "bsssbClearLim", QRect(133, 66, 36, 41),
-                                           kv::TrashEmpty);
+                                           kv::ButtonImage::TrashEmpty);
     bsSkinLabel15 = place<QLabel>(bsSkinPanel7, "bsSkinLabel15", QRect(4, 109, 70, 19),
                                   QStringLiteral("Küszöbszint:"));
     bssELH = form::resultField(bsSkinPanel7, "bssELH", QRect(74, 109, 119, 19));

@@ -55,9 +55,10 @@ void TLimiter::buildSplPage()
         place<QLabel>(in, "bsSkinStdLabel3", QRect(UnitX, 97, UnitW, RowH), QStringLiteral("m"));
 
     QWidget* out = bsSkinPanel3;
-    bsssbSPLCal = place<kv::SpeedButton>(out, "bsssbSPLCal", QRect(8, 25, 42, 42), kv::Calculate);
-    bsSkinSpeedButton3 =
-        place<kv::SpeedButton>(out, "bsSkinSpeedButton3", QRect(54, 25, 42, 42), kv::TrashEmpty);
+    bsssbSPLCal = place<kv::SpeedButton>(out, "bsssbSPLCal", QRect(8, 25, 42, 42),
+                                         kv::ButtonImage::Calculate);
+    bsSkinSpeedButton3 = place<kv::SpeedButton>(out, "bsSkinSpeedButton3", QRect(54, 25, 42, 42),
+                                                kv::ButtonImage::TrashEmpty);
     bsSkinLabel5 = place<kv::FramedLabel>(out, "bsSkinLabel5", QRect(102, 25, 112, RowH),
                                           QStringLiteral("Hangnyomás 1m:"));
     bssEH = form::resultField(out, "bssEH", QRect(218, 25, 154, RowH));
@@ -65,8 +66,8 @@ void TLimiter::buildSplPage()
                                           QStringLiteral("Hangnyomás Xm:"));
     bssEPl = form::resultField(out, "bssEPl", QRect(218, 47, 154, RowH));
     bsslbSPL = place<kv::HistoryList>(out, "bsslbSPL", QRect(8, 72, 326, 74));
-    bsSkinSpeedButton1 =
-        place<kv::SpeedButton>(out, "bsSkinSpeedButton1", QRect(338, 72, 34, 74), kv::TrashEmpty);
+    bsSkinSpeedButton1 = place<kv::SpeedButton>(out, "bsSkinSpeedButton1", QRect(338, 72, 34, 74),
+                                                kv::ButtonImage::TrashEmpty);
 
     form::name(bssEnev, bsSkinLabel1);
     form::name(bsscEmaxP, bsSkinLabel2);
@@ -107,7 +108,7 @@ void TLimiter::bsssbSPLCalClick()
         bsSkinMessage1.showRefusal();
     }
     bsslbSPL->appendLine(QString::fromStdString(click.historyLine));
-    bsSkinSpeedButton1->setImageIndex(kv::TrashFull);
+    bsSkinSpeedButton1->setImage(kv::ButtonImage::TrashFull);
 }
 
 void TLimiter::bsSkinSpeedButton3Click()
@@ -127,7 +128,7 @@ void TLimiter::bsSkinSpeedButton3Click()
 void TLimiter::bsSkinSpeedButton1Click()
 {
     bsslbSPL->clear();
-    bsSkinSpeedButton1->setImageIndex(kv::TrashEmpty);
+    bsSkinSpeedButton1->setImage(kv::ButtonImage::TrashEmpty);
 }
 
 void TLimiter::buildGainPage()
@@ -160,15 +161,16 @@ void TLimiter::buildGainPage()
         place<QLabel>(in, "bsSkinStdLabel5", QRect(UnitX, 97, UnitW, RowH), QStringLiteral("V"));
 
     QWidget* out = bsSkinPanel4;
-    bsssbCalcEr = place<kv::SpeedButton>(out, "bsssbCalcEr", QRect(8, 25, 42, 42), kv::Calculate);
-    bsSkinSpeedButton5 =
-        place<kv::SpeedButton>(out, "bsSkinSpeedButton5", QRect(54, 25, 42, 42), kv::TrashEmpty);
+    bsssbCalcEr = place<kv::SpeedButton>(out, "bsssbCalcEr", QRect(8, 25, 42, 42),
+                                         kv::ButtonImage::Calculate);
+    bsSkinSpeedButton5 = place<kv::SpeedButton>(out, "bsSkinSpeedButton5", QRect(54, 25, 42, 42),
+                                                kv::ButtonImage::TrashEmpty);
     bsSkinLabel10 = place<kv::FramedLabel>(out, "bsSkinLabel10", QRect(102, 36, 112, RowH),
                                            QStringLiteral("Erősítés:"));
     bssEEE = form::resultField(out, "bssEEE", QRect(218, 36, 154, RowH));
     bsslbErosites = place<kv::HistoryList>(out, "bsslbErosites", QRect(8, 72, 326, 74));
-    bsSkinSpeedButton2 =
-        place<kv::SpeedButton>(out, "bsSkinSpeedButton2", QRect(338, 72, 34, 74), kv::TrashEmpty);
+    bsSkinSpeedButton2 = place<kv::SpeedButton>(out, "bsSkinSpeedButton2", QRect(338, 72, 34, 74),
+                                                kv::ButtonImage::TrashEmpty);
 
     form::name(bssEEnev, bsSkinLabel7);
     form::name(bsscEEP, bsSkinLabel8);

@@ -62,8 +62,8 @@ void TLimiter::buildUriPage()
 
     bssCBkapcsT = place<kv::PresetList>(panel, "bssCBkapcsT", QRect(8, 24, 177, 20),
                                         QStringLiteral("Kapcsolás típusa"), NetworkRows);
-    bsssbEllenallas =
-        place<kv::SpeedButton>(panel, "bsssbEllenallas", QRect(8, 49, 36, 64), kv::Calculate);
+    bsssbEllenallas = place<kv::SpeedButton>(panel, "bsssbEllenallas", QRect(8, 49, 36, 64),
+                                             kv::ButtonImage::Calculate);
     bssEEeredo = form::resultField(panel, "bssEEeredo", QRect(51, 49, 116, 18));
     for (int i = 0; i < 4; ++i) {
         const int top = 24 + 25 * i;
@@ -74,8 +74,8 @@ void TLimiter::buildUriPage()
         bsscERn[i] = form::numberField(panel, fieldName.constData(), QRect(245, top, 89, 18), 0,
                                        1000000, 2, form::zeroText(panel, 2));
     }
-    bsssbURIClear =
-        place<kv::SpeedButton>(panel, "bsssbURIClear", QRect(337, 24, 36, 96), kv::TrashEmpty);
+    bsssbURIClear = place<kv::SpeedButton>(panel, "bsssbURIClear", QRect(337, 24, 36, 96),
+                                           kv::ButtonImage::TrashEmpty);
     IE = place<kv::PictureBox>(panel, "IE", QRect(160, 126, 213, 121));
 
     // Second stage, hidden until the resistance is known. The entry fields
@@ -86,7 +86,8 @@ void TLimiter::buildUriPage()
                                form::zeroText(panel, 2));
     bsscEU = form::numberField(panel, "bsscEU", QRect(51, 155, 103, 18), 0, 10000, 2,
                                form::zeroText(panel, 2));
-    bsssbUI = place<kv::SpeedButton>(panel, "bsssbUI", QRect(8, 185, 36, 64), kv::Calculate);
+    bsssbUI =
+        place<kv::SpeedButton>(panel, "bsssbUI", QRect(8, 185, 36, 64), kv::ButtonImage::Calculate);
     bssLUI = place<QLabel>(panel, "bssLUI", QRect(51, 185, 25, 21), QStringLiteral("="));
     bssEUI = form::resultField(panel, "bssEUI", QRect(77, 185, 81, 18));
     const int resultLeft[] = {34, 126, 218, 310};

@@ -13,7 +13,7 @@ void prepareApplication(QApplication& app)
     // refusal message must be titled exactly "Kvintora üzenet".
     QApplication::setApplicationName(QStringLiteral("Kvintora kalkulátor"));
     QGuiApplication::setDesktopFileName(QStringLiteral("hu.bravonix.kvintora"));
-    QApplication::setWindowIcon(kv::buttonImage(kv::Calculate));
+    QApplication::setWindowIcon(kv::buttonImage(kv::ButtonImage::Calculate));
     kv::installAccessibility();
     kv::applySkin(app);
 }

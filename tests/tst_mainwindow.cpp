@@ -108,7 +108,7 @@ void TestMainWindow::startState()
         QCOMPARE(f.text(name), QString());
     QVERIFY(f.lines("bsslbSPL").isEmpty());
     QVERIFY(f.lines("bsslbErosites").isEmpty());
-    QCOMPARE(w.bsSkinSpeedButton1->imageIndex(), int(kv::TrashEmpty));
+    QCOMPARE(w.bsSkinSpeedButton1->imageIndex(), int(kv::ButtonImage::TrashEmpty));
     QCOMPARE(w.bridgeFlag, 0);
     QCOMPARE(w.Re, 0.0f);
 }
@@ -349,7 +349,8 @@ void TestMainWindow::captionBar()
         const auto at = [](const QPoint& p) {
             return QStringList{"mousemove", QString::number(p.x()), QString::number(p.y())};
         };
-        xdotool(at(from) << "mousedown" << "1");
+        xdotool(at(from) << "mousedown"
+                         << "1");
         QTest::qWait(300);
         xdotool(at(from + QPoint(10, 5)));
         QTest::qWait(100);

@@ -93,7 +93,7 @@ void TestSplGainPages::splExamples()
     QCOMPARE(f.text("bssEH"), f.local(atOneMetre));
     QCOMPARE(f.text("bssEPl"), f.local(atDistance));
     QCOMPARE(f.lines("bsslbSPL"), QStringList{f.local(line)});
-    QCOMPARE(f.window.bsSkinSpeedButton1->imageIndex(), int(kv::TrashFull));
+    QCOMPARE(f.window.bsSkinSpeedButton1->imageIndex(), int(kv::ButtonImage::TrashFull));
     for (const char* name : {"bssEnev", "bsscEmaxP", "bsscEE", "bsscET", "bsssbSPLCal"})
         QCOMPARE(f.enabled(name), refused);
 }
@@ -103,7 +103,7 @@ void TestSplGainPages::splRefusalAtStart()
     WindowFixture f;
     QCOMPARE(f.clickCountingRefusals("bsssbSPLCal"), 1);
     QCOMPARE(f.lines("bsslbSPL"), QStringList{"...../1m...../0m"});
-    QCOMPARE(f.window.bsSkinSpeedButton1->imageIndex(), int(kv::TrashFull));
+    QCOMPARE(f.window.bsSkinSpeedButton1->imageIndex(), int(kv::ButtonImage::TrashFull));
     QVERIFY(f.enabled("bsscEmaxP") && f.enabled("bsssbSPLCal"));
     // A second refusal appends a second line.
     QCOMPARE(f.clickCountingRefusals("bsssbSPLCal"), 1);
@@ -122,7 +122,7 @@ void TestSplGainPages::splClearButtons()
     // Clearing the history changes no lock.
     KV_STEP(f.click("bsSkinSpeedButton1"));
     QVERIFY(f.lines("bsslbSPL").isEmpty());
-    QCOMPARE(f.window.bsSkinSpeedButton1->imageIndex(), int(kv::TrashEmpty));
+    QCOMPARE(f.window.bsSkinSpeedButton1->imageIndex(), int(kv::ButtonImage::TrashEmpty));
     QVERIFY(!f.enabled("bsscEmaxP"));
     QCOMPARE(f.text("bssEH"), QStringLiteral("110 dB"));
 
@@ -131,7 +131,7 @@ void TestSplGainPages::splClearButtons()
     QCOMPARE(f.clickCountingRefusals("bsssbSPLCal"), 1);
     KV_STEP(f.click("bsSkinSpeedButton3"));
     QCOMPARE(f.lines("bsslbSPL").size(), 1);
-    QCOMPARE(f.window.bsSkinSpeedButton1->imageIndex(), int(kv::TrashFull));
+    QCOMPARE(f.window.bsSkinSpeedButton1->imageIndex(), int(kv::ButtonImage::TrashFull));
     QCOMPARE(f.text("bssEnev"), QString());
     for (const char* name : {"bsscEmaxP", "bsscEE", "bsscET"}) {
         QCOMPARE(f.field(name)->value(), 0.0);
@@ -232,7 +232,7 @@ void TestSplGainPages::gainExamples()
     for (const char* name : {"bssEEnev", "bsscEEP", "bsscEEU", "bsssbCalcEr"})
         QCOMPARE(f.enabled(name), refused);
     // This page's clear-history image never changes.
-    QCOMPARE(f.window.bsSkinSpeedButton2->imageIndex(), int(kv::TrashEmpty));
+    QCOMPARE(f.window.bsSkinSpeedButton2->imageIndex(), int(kv::ButtonImage::TrashEmpty));
 }
 
 void TestSplGainPages::gainClearButtons()
@@ -255,7 +255,7 @@ void TestSplGainPages::gainClearButtons()
 
     KV_STEP(f.click("bsSkinSpeedButton2"));
     QVERIFY(f.lines("bsslbErosites").isEmpty());
-    QCOMPARE(f.window.bsSkinSpeedButton2->imageIndex(), int(kv::TrashEmpty));
+    QCOMPARE(f.window.bsSkinSpeedButton2->imageIndex(), int(kv::ButtonImage::TrashEmpty));
 }
 
 void TestSplGainPages::gainTinyVoltageIsRefused()

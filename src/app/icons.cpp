@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s: cannot make the folder %s\n", argv[0], argv[1]);
         return 1;
     }
-    const QIcon icon = kv::buttonImage(kv::Calculate);
+    const QIcon icon = kv::buttonImage(kv::ButtonImage::Calculate);
     for (int i = 2; i < argc; ++i) {
         bool number = false;
         const int size = QString::fromLocal8Bit(argv[i]).toInt(&number);

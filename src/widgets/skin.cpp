@@ -143,49 +143,49 @@ void drawClock(QPainter& p)
 
 } // namespace
 
-QIcon buttonImage(int index)
+QIcon buttonImage(ButtonImage image)
 {
-    switch (index) {
-    case TrashEmpty:
+    switch (image) {
+    case ButtonImage::TrashEmpty:
         return vectorIcon([](QPainter& p) { drawBin(p, false); });
-    case TrashFull:
+    case ButtonImage::TrashFull:
         return vectorIcon([](QPainter& p) { drawBin(p, true); });
-    case Calculate:
+    case ButtonImage::Calculate:
         return vectorIcon(drawCalculator);
-    case Delete:
+    case ButtonImage::Delete:
         return vectorIcon(drawCross);
-    case Info:
+    case ButtonImage::Info:
         return vectorIcon(drawInfo);
     }
     return {};
 }
 
-QIcon statusImage(int index)
+QIcon statusImage(StatusImage image)
 {
-    switch (index) {
-    case StatusInfo:
+    switch (image) {
+    case StatusImage::Info:
         return vectorIcon(drawInfo);
-    case StatusClock:
+    case StatusImage::Clock:
         return vectorIcon(drawClock);
     }
     return {};
 }
 
-QIcon captionGlyph(int glyph)
+QIcon captionGlyph(CaptionGlyph glyph)
 {
     return vectorIcon([glyph](QPainter& p) {
         p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         switch (glyph) {
-        case GlyphMinimise:
+        case CaptionGlyph::Minimise:
             p.drawLine(QPointF(9, 22), QPointF(23, 22));
             break;
-        case GlyphRollUp:
+        case CaptionGlyph::RollUp:
             p.drawPolyline(QPolygonF({QPointF(9, 20), QPointF(16, 12), QPointF(23, 20)}));
             break;
-        case GlyphRollDown:
+        case CaptionGlyph::RollDown:
             p.drawPolyline(QPolygonF({QPointF(9, 12), QPointF(16, 20), QPointF(23, 12)}));
             break;
-        case GlyphClose:
+        case CaptionGlyph::Close:
             p.drawLine(QPointF(10, 10), QPointF(22, 22));
             p.drawLine(QPointF(22, 10), QPointF(10, 22));
             break;

@@ -11,20 +11,18 @@ class QPainter;
 namespace kv
 {
 
-// Images of the 32 x 32 button image list, by index.
-enum ButtonImage { TrashEmpty = 0, TrashFull = 1, Calculate = 2, Delete = 3, Info = 4 };
+// Images of the 32 x 32 button image list, in the list's order.
+enum class ButtonImage { TrashEmpty, TrashFull, Calculate, Delete, Info };
 constexpr int ButtonImageCount = 5;
+QIcon buttonImage(ButtonImage image);
 
-// Images of the 16 x 16 status image list, by index.
-enum StatusImage { StatusInfo = 0, StatusClock = 1 };
-constexpr int StatusImageCount = 2;
-
-QIcon buttonImage(int index); // a null icon for an index outside the list
-QIcon statusImage(int index);
+// Images of the 16 x 16 status image list, in the list's order.
+enum class StatusImage { Info, Clock };
+QIcon statusImage(StatusImage image);
 
 // Glyphs of the caption bar's buttons, white on the bar.
-enum CaptionGlyph { GlyphMinimise, GlyphRollUp, GlyphRollDown, GlyphClose };
-QIcon captionGlyph(int glyph);
+enum class CaptionGlyph { Minimise, RollUp, RollDown, Close };
+QIcon captionGlyph(CaptionGlyph glyph);
 
 // Style, palette and font of the whole application.
 void applySkin(QApplication& app);

@@ -13,18 +13,18 @@
 namespace kv
 {
 
-SpeedButton::SpeedButton(int imageIndex, QWidget* parent) : QToolButton(parent)
+SpeedButton::SpeedButton(ButtonImage image, QWidget* parent) : QToolButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setIconSize(QSize(32, 32));
     setToolButtonStyle(Qt::ToolButtonIconOnly);
-    setImageIndex(imageIndex);
+    setImage(image);
 }
 
 void SpeedButton::setImageIndex(int index)
 {
-    imageIndex_ = index;
-    setIcon(buttonImage(index));
+    imageIndex_ = index >= 0 && index < ButtonImageCount ? index : -1;
+    setIcon(imageIndex_ < 0 ? QIcon() : buttonImage(static_cast<ButtonImage>(imageIndex_)));
 }
 
 SkinPanel::SkinPanel(const QString& caption, QWidget* parent) : QFrame(parent), caption_(caption)

@@ -3,6 +3,8 @@
 // and the text link.
 #pragma once
 
+#include "skin.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
@@ -18,10 +20,12 @@ class SpeedButton : public QToolButton
     Q_PROPERTY(int ImageIndex READ imageIndex WRITE setImageIndex)
 
 public:
-    explicit SpeedButton(int imageIndex = -1, QWidget* parent = nullptr);
+    explicit SpeedButton(ButtonImage image, QWidget* parent = nullptr);
 
+    // The image as an index of the button image list (-1: none).
     int imageIndex() const { return imageIndex_; }
     void setImageIndex(int index);
+    void setImage(ButtonImage image) { setImageIndex(static_cast<int>(image)); }
 
 private:
     int imageIndex_ = -1;

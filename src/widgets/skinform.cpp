@@ -133,7 +133,7 @@ CaptionBar::CaptionBar(SkinForm* form) : CaptionStrip(form), form_(form)
     menuButton_->setAccessibleName(QStringLiteral("Rendszermenü"));
     menuButton_->setFocusPolicy(Qt::NoFocus);
     menuButton_->setAutoRaise(true);
-    menuButton_->setIcon(buttonImage(Calculate));
+    menuButton_->setIcon(buttonImage(ButtonImage::Calculate));
     menuButton_->setIconSize(QSize(18, 18));
     menuButton_->setFixedSize(Height - 2, Height - 2);
     connect(menuButton_, &QToolButton::clicked, this,
@@ -145,14 +145,16 @@ CaptionBar::CaptionBar(SkinForm* form) : CaptionStrip(form), form_(form)
     layout->setSpacing(2);
     layout->addWidget(menuButton_);
     layout->addWidget(titleLabel(), 1);
-    CaptionButton* min = addButton("minimiseButton", QStringLiteral("Kis méret"), GlyphMinimise);
+    CaptionButton* min =
+        addButton("minimiseButton", QStringLiteral("Kis méret"), CaptionGlyph::Minimise);
     connect(min, &QToolButton::clicked, form_, &QWidget::showMinimized);
     layout->addWidget(min);
-    rollButton_ = addButton("rollUpButton", rollUpName(false), GlyphRollUp);
+    rollButton_ = addButton("rollUpButton", rollUpName(false), CaptionGlyph::RollUp);
     connect(rollButton_, &QToolButton::clicked, this,
             [this] { form_->setRolledUp(!form_->isRolledUp()); });
     layout->addWidget(rollButton_);
-    CaptionButton* closeButton = addButton("closeButton", QStringLiteral("Bezárás"), GlyphClose);
+    CaptionButton* closeButton =
+        addButton("closeButton", QStringLiteral("Bezárás"), CaptionGlyph::Close);
     connect(closeButton, &QToolButton::clicked, form_, &QWidget::close);
     layout->addWidget(closeButton);
 
@@ -161,7 +163,8 @@ CaptionBar::CaptionBar(SkinForm* form) : CaptionStrip(form), form_(form)
     connect(form_, &SkinForm::rolledUpChanged, this, &CaptionBar::showRolledUp);
 }
 
-CaptionButton* CaptionBar::addButton(const char* name, const QString& accessibleName, int glyph)
+CaptionButton* CaptionBar::addButton(const char* name, const QString& accessibleName,
+                                     CaptionGlyph glyph)
 {
     auto* button = new CaptionButton(this);
     button->setObjectName(QString::fromLatin1(name));
@@ -174,7 +177,7 @@ CaptionButton* CaptionBar::addButton(const char* name, const QString& accessible
 
 void CaptionBar::showRolledUp(bool rolledUp)
 {
-    rollButton_->setIcon(captionGlyph(rolledUp ? GlyphRollDown : GlyphRollUp));
+    rollButton_->setIcon(captionGlyph(rolledUp ? CaptionGlyph::RollDown : CaptionGlyph::RollUp));
     rollButton_->setAccessibleName(rollUpName(rolledUp));
     rollAction_->setText(rollUpName(rolledUp));
 }

@@ -4,6 +4,8 @@
 // the window. The window's size is fixed by its client area.
 #pragma once
 
+#include "skin.h"
+
 #include <QToolButton>
 #include <QWidget>
 
@@ -72,7 +74,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    CaptionButton* addButton(const char* name, const QString& accessibleName, int glyph);
+    CaptionButton* addButton(const char* name, const QString& accessibleName, CaptionGlyph glyph);
     void showRolledUp(bool rolledUp);
     void startKeyboardMove();
 
