@@ -117,7 +117,7 @@ void TestAboutBox::placedAndFilledOnActivation()
 {
     Fixture f;
     f.openByMakerPanel();
-    QTRY_VERIFY(f.box.isActiveWindow());
+    QVERIFY(testing::waitActive(&f.box));
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     const QPoint expected = TFAboutUs::placement(screen, f.box.frameGeometry().size());
     QTRY_COMPARE(f.box.pos(), expected);
@@ -242,7 +242,7 @@ void TestAboutBox::draggingMovesItAndReleaseHides()
 {
     Fixture f;
     f.openByMakerPanel();
-    QTRY_VERIFY(f.box.isActiveWindow());
+    QVERIFY(testing::waitActive(&f.box));
     const QPoint start = f.box.pos();
     QWidget* picture = f.box.BMShapedForm1;
     QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(200, 60));
@@ -286,11 +286,11 @@ void TestAboutBox::keyboardOpensAndHidesIt()
         maker->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), maker);
         QTest::keyClick(maker, Qt::Key(openKey));
-        QTRY_VERIFY(f.box.isActiveWindow());
+        QVERIFY(testing::waitActive(&f.box));
         QVERIFY(!qobject_cast<kv::LinkLabel*>(QApplication::focusWidget())); // no link chosen
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(hideKey));
         QVERIFY(!f.box.isVisible());
-        QTRY_VERIFY(f.main.window.isActiveWindow());
+        QVERIFY(testing::waitActive(&f.main.window));
         QTRY_COMPARE(QApplication::focusWidget(), maker);
     }
 }
@@ -303,7 +303,7 @@ void TestAboutBox::linksFromTheKeyboard()
     Fixture f;
     f.main.window.bsSkinStatusPanel2->setFocus(Qt::TabFocusReason);
     QTest::keyClick(f.main.window.bsSkinStatusPanel2, Qt::Key_Return);
-    QTRY_VERIFY(f.box.isActiveWindow());
+    QVERIFY(testing::waitActive(&f.box));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f.box.lWEB);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
