@@ -18,6 +18,94 @@ constexpr int EntryX = 150, EntryW = 120;
 constexpr int UnitX = 276, UnitW = 96;
 constexpr int RowH = 20;
 
+// A row of an input panel: a framed caption, the entry field, the unit.
+// Each names a member of the window and the control's form name.
+template <class Control> struct Part {
+    Control* TLimiter::*member;
+    const char* name;
+};
+
+struct NumberRow {
+    Part<kv::FramedLabel> caption;
+    const char* captionText;
+    Part<kv::NumericEdit> field;
+    int top;
+    double max;
+    int decimals;
+    bool zeroWithDecimals; // shows "0,00" rather than "0" at start
+    Part<QLabel> unit;
+    const char* unitText;
+};
+
+void placeNumberRows(TLimiter& w, QWidget* panel, std::initializer_list<NumberRow> rows)
+{
+    using form::place;
+    for (const NumberRow& row : rows) {
+        auto* caption = place<kv::FramedLabel>(panel, row.caption.name,
+                                               QRect(CaptionX, row.top, CaptionW, RowH),
+                                               QString::fromUtf8(row.captionText));
+        const QString zero =
+            row.zeroWithDecimals ? form::zeroText(panel, row.decimals) : QStringLiteral("0");
+        auto* field = form::numberField(panel, row.field.name, QRect(EntryX, row.top, EntryW, RowH),
+                                        0, row.max, row.decimals, zero);
+        auto* unit = place<QLabel>(panel, row.unit.name, QRect(UnitX, row.top, UnitW, RowH),
+                                   QString::fromUtf8(row.unitText));
+        form::name(field, caption);
+        w.*row.caption.member = caption;
+        w.*row.field.member = field;
+        w.*row.unit.member = unit;
+    }
+}
+
+// The name row at the top of an input panel.
+QLineEdit* placeNameRow(QWidget* panel, const char* captionName, kv::FramedLabel*& caption,
+                        const char* fieldName)
+{
+    caption = form::place<kv::FramedLabel>(panel, captionName, QRect(CaptionX, 25, CaptionW, RowH),
+                                           QStringLiteral("Név:"));
+    auto* field = form::place<QLineEdit>(panel, fieldName, QRect(EntryX, 25, EntryW, RowH));
+    field->setMaxLength(8);
+    form::name(field, caption);
+    return field;
+}
+
+// The fixed parts of an output panel, alike on both pages: the calculate
+// and clear buttons at the top left, the history list below with its clear
+// button at its right; each with its handler.
+using Handler = void (TLimiter::*)();
+struct OutputParts {
+    Part<kv::SpeedButton> calculate;
+    Handler calculateClick;
+    Part<kv::SpeedButton> clear;
+    Handler clearClick;
+    Part<kv::HistoryList> history;
+    Part<kv::SpeedButton> clearHistory;
+    Handler clearHistoryClick;
+};
+
+void placeOutputParts(TLimiter& w, QWidget* panel, const OutputParts& parts)
+{
+    using form::place;
+    auto* calculate = place<kv::SpeedButton>(panel, parts.calculate.name, QRect(8, 25, 42, 42),
+                                             kv::ButtonImage::Calculate);
+    auto* clear = place<kv::SpeedButton>(panel, parts.clear.name, QRect(54, 25, 42, 42),
+                                         kv::ButtonImage::TrashEmpty);
+    auto* history = place<kv::HistoryList>(panel, parts.history.name, QRect(8, 72, 326, 74));
+    auto* clearHistory = place<kv::SpeedButton>(
+        panel, parts.clearHistory.name, QRect(338, 72, 34, 74), kv::ButtonImage::TrashEmpty);
+    calculate->setAccessibleName(QStringLiteral("Számítás"));
+    clear->setAccessibleName(QStringLiteral("Bemenetek törlése"));
+    history->setAccessibleName(QStringLiteral("Előzmények"));
+    clearHistory->setAccessibleName(QStringLiteral("Előzmények törlése"));
+    QObject::connect(calculate, &QToolButton::clicked, &w, parts.calculateClick);
+    QObject::connect(clear, &QToolButton::clicked, &w, parts.clearClick);
+    QObject::connect(clearHistory, &QToolButton::clicked, &w, parts.clearHistoryClick);
+    w.*parts.calculate.member = calculate;
+    w.*parts.clear.member = clear;
+    w.*parts.history.member = history;
+    w.*parts.clearHistory.member = clearHistory;
+}
+
 } // namespace
 
 void TLimiter::buildSplPage()
@@ -31,58 +119,53 @@ void TLimiter::buildSplPage()
                                         QStringLiteral("Kimenő adatok"));
 
     QWidget* in = bsSkinPanel1;
-    bsSkinLabel1 = place<kv::FramedLabel>(in, "bsSkinLabel1", QRect(CaptionX, 25, CaptionW, RowH),
-                                          QStringLiteral("Név:"));
-    bssEnev = place<QLineEdit>(in, "bssEnev", QRect(EntryX, 25, EntryW, RowH));
-    bssEnev->setMaxLength(8);
-    bsSkinLabel2 = place<kv::FramedLabel>(in, "bsSkinLabel2", QRect(CaptionX, 49, CaptionW, RowH),
-                                          QStringLiteral("Hangfal max P:"));
-    bsscEmaxP = form::numberField(in, "bsscEmaxP", QRect(EntryX, 49, EntryW, RowH), 0, 1000000, 2,
-                                  QStringLiteral("0"));
-    bsSkinStdLabel1 =
-        place<QLabel>(in, "bsSkinStdLabel1", QRect(UnitX, 49, UnitW, RowH), QStringLiteral("W"));
-    bsSkinLabel3 = place<kv::FramedLabel>(in, "bsSkinLabel3", QRect(CaptionX, 73, CaptionW, RowH),
-                                          QStringLiteral("Hangfal érzékenység:"));
-    bsscEE = form::numberField(in, "bsscEE", QRect(EntryX, 73, EntryW, RowH), 0, 1000, 2,
-                               QStringLiteral("0"));
-    bsSkinStdLabel2 = place<QLabel>(in, "bsSkinStdLabel2", QRect(UnitX, 73, UnitW, RowH),
-                                    QStringLiteral("dB/1W/1m"));
-    bsSkinLabel4 = place<kv::FramedLabel>(in, "bsSkinLabel4", QRect(CaptionX, 97, CaptionW, RowH),
-                                          QStringLiteral("Hangfaltól való táv.:"));
-    bsscET = form::numberField(in, "bsscET", QRect(EntryX, 97, EntryW, RowH), 0, 100000, 2,
-                               form::zeroText(in, 2));
-    bsSkinStdLabel3 =
-        place<QLabel>(in, "bsSkinStdLabel3", QRect(UnitX, 97, UnitW, RowH), QStringLiteral("m"));
+    bssEnev = placeNameRow(in, "bsSkinLabel1", bsSkinLabel1, "bssEnev");
+    placeNumberRows(*this, in,
+                    {{{&TLimiter::bsSkinLabel2, "bsSkinLabel2"},
+                      "Hangfal max P:",
+                      {&TLimiter::bsscEmaxP, "bsscEmaxP"},
+                      49,
+                      1000000,
+                      2,
+                      false,
+                      {&TLimiter::bsSkinStdLabel1, "bsSkinStdLabel1"},
+                      "W"},
+                     {{&TLimiter::bsSkinLabel3, "bsSkinLabel3"},
+                      "Hangfal érzékenység:",
+                      {&TLimiter::bsscEE, "bsscEE"},
+                      73,
+                      1000,
+                      2,
+                      false,
+                      {&TLimiter::bsSkinStdLabel2, "bsSkinStdLabel2"},
+                      "dB/1W/1m"},
+                     {{&TLimiter::bsSkinLabel4, "bsSkinLabel4"},
+                      "Hangfaltól való táv.:",
+                      {&TLimiter::bsscET, "bsscET"},
+                      97,
+                      100000,
+                      2,
+                      true,
+                      {&TLimiter::bsSkinStdLabel3, "bsSkinStdLabel3"},
+                      "m"}});
 
     QWidget* out = bsSkinPanel3;
-    bsssbSPLCal = place<kv::SpeedButton>(out, "bsssbSPLCal", QRect(8, 25, 42, 42),
-                                         kv::ButtonImage::Calculate);
-    bsSkinSpeedButton3 = place<kv::SpeedButton>(out, "bsSkinSpeedButton3", QRect(54, 25, 42, 42),
-                                                kv::ButtonImage::TrashEmpty);
+    placeOutputParts(*this, out,
+                     {{&TLimiter::bsssbSPLCal, "bsssbSPLCal"},
+                      &TLimiter::bsssbSPLCalClick,
+                      {&TLimiter::bsSkinSpeedButton3, "bsSkinSpeedButton3"},
+                      &TLimiter::bsSkinSpeedButton3Click,
+                      {&TLimiter::bsslbSPL, "bsslbSPL"},
+                      {&TLimiter::bsSkinSpeedButton1, "bsSkinSpeedButton1"},
+                      &TLimiter::bsSkinSpeedButton1Click});
     bsSkinLabel5 = place<kv::FramedLabel>(out, "bsSkinLabel5", QRect(102, 25, 112, RowH),
                                           QStringLiteral("Hangnyomás 1m:"));
     bssEH = form::resultField(out, "bssEH", QRect(218, 25, 154, RowH));
     bsSkinLabel6 = place<kv::FramedLabel>(out, "bsSkinLabel6", QRect(102, 47, 112, RowH),
                                           QStringLiteral("Hangnyomás Xm:"));
     bssEPl = form::resultField(out, "bssEPl", QRect(218, 47, 154, RowH));
-    bsslbSPL = place<kv::HistoryList>(out, "bsslbSPL", QRect(8, 72, 326, 74));
-    bsSkinSpeedButton1 = place<kv::SpeedButton>(out, "bsSkinSpeedButton1", QRect(338, 72, 34, 74),
-                                                kv::ButtonImage::TrashEmpty);
-
-    form::name(bssEnev, bsSkinLabel1);
-    form::name(bsscEmaxP, bsSkinLabel2);
-    form::name(bsscEE, bsSkinLabel3);
-    form::name(bsscET, bsSkinLabel4);
     form::name(bssEH, bsSkinLabel5);
     form::name(bssEPl, bsSkinLabel6);
-    bsslbSPL->setAccessibleName(QStringLiteral("Előzmények"));
-    bsssbSPLCal->setAccessibleName(QStringLiteral("Számítás"));
-    bsSkinSpeedButton3->setAccessibleName(QStringLiteral("Bemenetek törlése"));
-    bsSkinSpeedButton1->setAccessibleName(QStringLiteral("Előzmények törlése"));
-
-    connect(bsssbSPLCal, &QToolButton::clicked, this, &TLimiter::bsssbSPLCalClick);
-    connect(bsSkinSpeedButton3, &QToolButton::clicked, this, &TLimiter::bsSkinSpeedButton3Click);
-    connect(bsSkinSpeedButton1, &QToolButton::clicked, this, &TLimiter::bsSkinSpeedButton1Click);
 
     // The name comes after the three numbers although it is shown above them.
     setTabOrder(bsscEmaxP, bsscEE);
@@ -142,48 +225,41 @@ void TLimiter::buildGainPage()
                                         QStringLiteral("Kimenő adatok"));
 
     QWidget* in = bsSkinPanel2;
-    bsSkinLabel7 = place<kv::FramedLabel>(in, "bsSkinLabel7", QRect(CaptionX, 25, CaptionW, RowH),
-                                          QStringLiteral("Név:"));
-    bssEEnev = place<QLineEdit>(in, "bssEEnev", QRect(EntryX, 25, EntryW, RowH));
-    bssEEnev->setMaxLength(8);
+    bssEEnev = placeNameRow(in, "bsSkinLabel7", bsSkinLabel7, "bssEEnev");
     // The second row is left empty.
-    bsSkinLabel8 = place<kv::FramedLabel>(in, "bsSkinLabel8", QRect(CaptionX, 73, CaptionW, RowH),
-                                          QStringLiteral("Erősítő kim.P(8ohm):"));
-    bsscEEP = form::numberField(in, "bsscEEP", QRect(EntryX, 73, EntryW, RowH), 0, 1000000, 2,
-                                QStringLiteral("0"));
-    bsSkinStdLabel4 =
-        place<QLabel>(in, "bsSkinStdLabel4", QRect(UnitX, 73, UnitW, RowH), QStringLiteral("W"));
-    bsSkinLabel9 = place<kv::FramedLabel>(in, "bsSkinLabel9", QRect(CaptionX, 97, CaptionW, RowH),
-                                          QStringLiteral("Ube:"));
-    bsscEEU = form::numberField(in, "bsscEEU", QRect(EntryX, 97, EntryW, RowH), 0, 10000, 3,
-                                QStringLiteral("0"));
-    bsSkinStdLabel5 =
-        place<QLabel>(in, "bsSkinStdLabel5", QRect(UnitX, 97, UnitW, RowH), QStringLiteral("V"));
+    placeNumberRows(*this, in,
+                    {{{&TLimiter::bsSkinLabel8, "bsSkinLabel8"},
+                      "Erősítő kim.P(8ohm):",
+                      {&TLimiter::bsscEEP, "bsscEEP"},
+                      73,
+                      1000000,
+                      2,
+                      false,
+                      {&TLimiter::bsSkinStdLabel4, "bsSkinStdLabel4"},
+                      "W"},
+                     {{&TLimiter::bsSkinLabel9, "bsSkinLabel9"},
+                      "Ube:",
+                      {&TLimiter::bsscEEU, "bsscEEU"},
+                      97,
+                      10000,
+                      3,
+                      false,
+                      {&TLimiter::bsSkinStdLabel5, "bsSkinStdLabel5"},
+                      "V"}});
 
     QWidget* out = bsSkinPanel4;
-    bsssbCalcEr = place<kv::SpeedButton>(out, "bsssbCalcEr", QRect(8, 25, 42, 42),
-                                         kv::ButtonImage::Calculate);
-    bsSkinSpeedButton5 = place<kv::SpeedButton>(out, "bsSkinSpeedButton5", QRect(54, 25, 42, 42),
-                                                kv::ButtonImage::TrashEmpty);
+    placeOutputParts(*this, out,
+                     {{&TLimiter::bsssbCalcEr, "bsssbCalcEr"},
+                      &TLimiter::bsssbCalcErClick,
+                      {&TLimiter::bsSkinSpeedButton5, "bsSkinSpeedButton5"},
+                      &TLimiter::bsSkinSpeedButton5Click,
+                      {&TLimiter::bsslbErosites, "bsslbErosites"},
+                      {&TLimiter::bsSkinSpeedButton2, "bsSkinSpeedButton2"},
+                      &TLimiter::bsSkinSpeedButton2Click});
     bsSkinLabel10 = place<kv::FramedLabel>(out, "bsSkinLabel10", QRect(102, 36, 112, RowH),
                                            QStringLiteral("Erősítés:"));
     bssEEE = form::resultField(out, "bssEEE", QRect(218, 36, 154, RowH));
-    bsslbErosites = place<kv::HistoryList>(out, "bsslbErosites", QRect(8, 72, 326, 74));
-    bsSkinSpeedButton2 = place<kv::SpeedButton>(out, "bsSkinSpeedButton2", QRect(338, 72, 34, 74),
-                                                kv::ButtonImage::TrashEmpty);
-
-    form::name(bssEEnev, bsSkinLabel7);
-    form::name(bsscEEP, bsSkinLabel8);
-    form::name(bsscEEU, bsSkinLabel9);
     form::name(bssEEE, bsSkinLabel10);
-    bsslbErosites->setAccessibleName(QStringLiteral("Előzmények"));
-    bsssbCalcEr->setAccessibleName(QStringLiteral("Számítás"));
-    bsSkinSpeedButton5->setAccessibleName(QStringLiteral("Bemenetek törlése"));
-    bsSkinSpeedButton2->setAccessibleName(QStringLiteral("Előzmények törlése"));
-
-    connect(bsssbCalcEr, &QToolButton::clicked, this, &TLimiter::bsssbCalcErClick);
-    connect(bsSkinSpeedButton5, &QToolButton::clicked, this, &TLimiter::bsSkinSpeedButton5Click);
-    connect(bsSkinSpeedButton2, &QToolButton::clicked, this, &TLimiter::bsSkinSpeedButton2Click);
 
     // The input voltage comes before the power although it is shown below it.
     setTabOrder(bssEEnev, bsscEEU);
