@@ -1,7 +1,8 @@
 // The main window: a page control with the four calculators (SPL, gain,
 // limiter, resistor networks), a status bar with the clock and the maker
-// panel. Every control is a member named as in the form and is reachable by
-// that objectName; every event handler is a method of the window.
+// panel. Every control is a public member whose objectName is its member
+// name; every event handler is a private method of the window, run by its
+// control as a user drives it.
 #pragma once
 
 #include "skinform.h"
@@ -52,11 +53,11 @@ class TLimiter : public kv::SkinForm
 public:
     using Clock = std::function<QDateTime()>;
 
-    // `now` gives the time the clock shows and `locale` the number and time
-    // format (the local time and the user's locale unless a test hands in
-    // its own).
+    // `now` gives the time the clock shows and `userLocale` the number and
+    // time format (the local time and the user's locale unless a test hands
+    // in its own).
     explicit TLimiter(QWidget* parent = nullptr, Clock now = &QDateTime::currentDateTime,
-                      const QLocale& locale = QLocale());
+                      const QLocale& userLocale = QLocale());
     ~TLimiter() override;
 
     // --- Shell ---------------------------------------------------------------

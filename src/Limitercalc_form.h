@@ -1,5 +1,5 @@
 // Helpers the main window's page builders share: create a control with its
-// form name, place it in its parent's coordinates.
+// object name, place it in its parent's coordinates.
 #pragma once
 
 #include "numberformat.h"
@@ -27,7 +27,7 @@ Control* place(QWidget* parent, const char* name, const QRect& geometry, Args&&.
 }
 
 // A numeric entry field with the given range and decimals, showing the text
-// the form gives it (the value itself starts at 0).
+// it starts with (the value itself starts at 0).
 inline kv::NumericEdit* numberField(QWidget* parent, const char* name, const QRect& geometry,
                                     double min, double max, int decimals,
                                     const QString& initialText)
@@ -40,8 +40,8 @@ inline kv::NumericEdit* numberField(QWidget* parent, const char* name, const QRe
     return field;
 }
 
-// "0" with `decimals` zeros after the locale's separator, as a form shows a
-// field that holds 0.
+// "0" with `decimals` zeros after the locale's separator: how a field that
+// holds 0 starts.
 inline QString zeroText(const QWidget* field, int decimals)
 {
     const QString point = field->locale().decimalPoint();

@@ -19,7 +19,7 @@ constexpr int UnitX = 276, UnitW = 96;
 constexpr int RowH = 20;
 
 // A row of an input panel: a framed caption, the entry field, the unit.
-// Each names a member of the window and the control's form name.
+// Each names a member of the window and the control's object name.
 template <class Control> struct Part {
     Control* TLimiter::*member;
     const char* name;

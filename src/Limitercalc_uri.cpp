@@ -199,6 +199,9 @@ void TLimiter::bsssbURIClearClick()
     RGE->setItemIndex(-1);
     RGE->setEnabled(true);
     RGE->hide();
+    // Locked from now on, unlike at start: after a clear the given quantity
+    // is chosen in the radio group first, which then unlocks its field. (At
+    // start either field may be clicked straight into, which chooses it.)
     for (kv::NumericEdit* field : {bsscEI, bsscEU}) {
         field->setValue(0);
         field->setEnabled(false);

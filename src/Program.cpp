@@ -32,6 +32,8 @@ int runProgram(int& argc, char** argv, const std::function<void(TLimiter&)>& sta
         Limiter.show();
         kv::GuardedApplication::exec();
     } catch (const std::exception& error) {
+        // Shown to the user, who has seen the program fail; the entry still
+        // ends with 0, as it does after every run (nothing asks for more).
         kv::GuardedApplication::showException(error);
     }
     return 0;

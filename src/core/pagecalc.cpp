@@ -21,12 +21,13 @@ SplLevels splLevels(double power, double sensitivity, double distance)
 }
 
 std::string splHistoryLine(std::string_view name, std::string_view levelAtOneMetre,
-                           std::string_view levelAtDistance, double distance, std::string_view sep)
+                           std::string_view levelAtDistance, double distance,
+                           std::string_view decimalSeparator)
 {
     std::string line;
     line.append(name).append(".....").append(levelAtOneMetre).append("/1m");
     line.append(".....").append(levelAtDistance).append("/");
-    line.append(floatToText(distance, sep)).append("m");
+    line.append(floatToText(distance, decimalSeparator)).append("m");
     return line;
 }
 

@@ -19,35 +19,36 @@ bool finitePositive(float x)
 } // namespace
 
 SplClick splClick(std::string_view name, double power, double sensitivity, double distance,
-                  const SplShown& shownBefore, std::string_view sep)
+                  const SplShown& shownBefore, std::string_view decimalSeparator)
 {
     SplClick click;
     if (isPositive(power) && isPositive(sensitivity) && isPositive(distance)) {
         const SplLevels levels = splLevels(power, sensitivity, distance);
         if (std::isfinite(levels.atOneMetre) && std::isfinite(levels.atDistance))
-            click.shown = SplShown{formatFloat("#0.## dB", levels.atOneMetre, sep),
-                                   formatFloat("#0.## dB", levels.atDistance, sep)};
+            click.shown = SplShown{formatFloat("#0.## dB", levels.atOneMetre, decimalSeparator),
+                                   formatFloat("#0.## dB", levels.atDistance, decimalSeparator)};
     }
     const SplShown& now = click.shown ? *click.shown : shownBefore;
-    click.historyLine = splHistoryLine(name, now.atOneMetre, now.atDistance, distance, sep);
+    click.historyLine =
+        splHistoryLine(name, now.atOneMetre, now.atDistance, distance, decimalSeparator);
     return click;
 }
 
 GainClick gainClick(std::string_view name, double power, double inputVoltage,
-                    std::string_view shownBefore, std::string_view sep)
+                    std::string_view shownBefore, std::string_view decimalSeparator)
 {
     GainClick click;
     if (isPositive(power) && isPositive(inputVoltage)) {
         const float gain = amplifierGain(power, inputVoltage);
         if (std::isfinite(gain))
-            click.shown = formatFloat("#0.## dB", gain, sep);
+            click.shown = formatFloat("#0.## dB", gain, decimalSeparator);
     }
     click.historyLine = gainHistoryLine(name, click.shown ? *click.shown : shownBefore);
     return click;
 }
 
 std::optional<LimiterShown> limiterClick(double power, double impedance, double gain, double offset,
-                                         int limiterRow, std::string_view sep)
+                                         int limiterRow, std::string_view decimalSeparator)
 {
     // The power is tested as the RMS power it gives: a power so small that
     // its half is 0 has nothing to limit.
@@ -63,13 +64,15 @@ std::optional<LimiterShown> limiterClick(double power, double impedance, double 
                               limiters[static_cast<std::size_t>(limiterRow)].offset.has_value();
     const char* thresholdPattern =
         offset != 0 && limiterModel ? "#0.## dB (Threshold)" : "#0.## dB";
-    return LimiterShown{floatToText(power, sep) + " W", formatFloat("#0.## W", results.rms, sep),
-                        formatFloat("#0.## V", results.umax, sep),
-                        formatFloat("#0.### dBu", results.level, sep),
-                        formatFloat(thresholdPattern, results.threshold, sep)};
+    return LimiterShown{floatToText(power, decimalSeparator) + " W",
+                        formatFloat("#0.## W", results.rms, decimalSeparator),
+                        formatFloat("#0.## V", results.umax, decimalSeparator),
+                        formatFloat("#0.### dBu", results.level, decimalSeparator),
+                        formatFloat(thresholdPattern, results.threshold, decimalSeparator)};
 }
 
-NetworkClick networkClick(int row, const std::array<double, 4>& resistances, std::string_view sep)
+NetworkClick networkClick(int row, const std::array<double, 4>& resistances,
+                          std::string_view decimalSeparator)
 {
     NetworkClick click;
     click.count = resistorCount(row);
@@ -87,13 +90,13 @@ NetworkClick networkClick(int row, const std::array<double, 4>& resistances, std
     if (!finitePositive(equivalent))
         return click;
     click.equivalent = equivalent;
-    click.shown = formatFloat("##0.## ohm", equivalent, sep);
+    click.shown = formatFloat("##0.## ohm", equivalent, decimalSeparator);
     return click;
 }
 
 DistributionClick distributionClick(int row, Given given, double value,
-                                    const std::array<float, 4>& r, float equivalent,
-                                    std::string_view sep)
+                                    const std::array<float, 4>& resistances, float equivalent,
+                                    std::string_view decimalSeparator)
 {
     DistributionClick click;
     click.storedGiven = static_cast<float>(value);
@@ -112,8 +115,8 @@ DistributionClick distributionClick(int row, Given given, double value,
     shown.count = resistorCount(row);
     for (int i = 0; i < shown.count; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        shown.parts[k] =
-            shown.series ? storedProduct(r[k], shown.current) : storedQuotient(shown.voltage, r[k]);
+        shown.parts[k] = shown.series ? storedProduct(resistances[k], shown.current)
+                                      : storedQuotient(shown.voltage, resistances[k]);
     }
     // A total or a part that leaves the single precision range (or a total
     // that rounds to 0) cannot be shown: refused like a zero.
@@ -125,17 +128,17 @@ DistributionClick distributionClick(int row, Given given, double value,
 
     if (given == Given::Current) {
         shown.totalCaption = "U =";
-        shown.total = formatFloat("###0.## V", shown.voltage, sep);
+        shown.total = formatFloat("###0.## V", shown.voltage, decimalSeparator);
     } else {
         shown.totalCaption = "I =";
-        shown.total = formatFloat("##0.## A", shown.current, sep);
+        shown.total = formatFloat("##0.## A", shown.current, decimalSeparator);
     }
     for (int i = 0; i < shown.count; ++i) {
         const auto k = static_cast<std::size_t>(i);
         shown.partCaptions[k] = std::string(shown.series ? "U" : "I");
         shown.partCaptions[k].append(std::to_string(i + 1)).append(":");
         shown.partTexts[k] =
-            formatFloat(shown.series ? "##0.## V" : "##0.## A", shown.parts[k], sep);
+            formatFloat(shown.series ? "##0.## V" : "##0.## A", shown.parts[k], decimalSeparator);
     }
     click.shown = std::move(shown);
     return click;

@@ -45,7 +45,7 @@ public:
     bool buttonMode() const { return buttonMode_; }
     void setButtonMode(bool on);
 
-    // The text a form gives the field: shown, not read into Value.
+    // The text the field starts with: shown, not read into Value.
     void setInitialText(const QString& text);
 
     QString decimalSeparator() const { return separator_; }

@@ -68,7 +68,7 @@ PresetList::PresetList(const QString& dropDownCaption, const QStringList& rows, 
     setEditable(false);
     setMaxVisibleItems(VisibleRows);
     addItems(rows);
-    setCurrentIndex(-1); // as a form gives it: no row, empty text
+    setCurrentIndex(-1); // no row and an empty text, until a row is picked
     setAccessibleName(dropDownCaption);
 }
 
