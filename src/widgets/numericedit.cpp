@@ -2,7 +2,9 @@
 
 #include "calcpopup.h"
 #include "numberformat.h"
+#include "skin.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QStyle>
@@ -16,17 +18,20 @@ namespace kv
 NumericEdit::NumericEdit(QWidget* parent) : QLineEdit(parent)
 {
     readSeparator();
-    button_ = new QToolButton(this);
+    // The calculator's button is the field's own trailing action; the line
+    // edit places it and keeps the text clear of it.
+    calculator_ = new QAction(dropDownArrow(), QStringLiteral("Számológép"), this);
+    calculator_->setObjectName(QStringLiteral("calculatorAction"));
+    addAction(calculator_, QLineEdit::TrailingPosition);
+    connect(calculator_, &QAction::triggered, this, [this] { toggleCalculator(OpenedBy::Mouse); });
+    for (QToolButton* button : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        if (button->defaultAction() == calculator_)
+            button_ = button;
+    }
     button_->setObjectName(QStringLiteral("calculatorButton"));
-    button_->setArrowType(Qt::DownArrow);
-    button_->setFocusPolicy(Qt::NoFocus);
-    button_->setCursor(Qt::ArrowCursor);
-    button_->setAutoRaise(true);
-    button_->setAccessibleName(QStringLiteral("Számológép"));
-    connect(button_, &QToolButton::clicked, this, [this] { toggleCalculator(OpenedBy::Mouse); });
+    button_->setAccessibleName(calculator_->text());
     connect(this, &QLineEdit::textChanged, this, &NumericEdit::onTextChanged);
     setInitialText(QStringLiteral("0"));
-    layoutButton();
 }
 
 NumericEdit::~NumericEdit() = default;
@@ -64,10 +69,9 @@ void NumericEdit::setPrecision(int precision)
 void NumericEdit::setButtonMode(bool on)
 {
     buttonMode_ = on;
-    button_->setVisible(on);
+    calculator_->setVisible(on);
     if (!on)
         closeCalculator();
-    layoutButton();
 }
 
 void NumericEdit::onTextChanged(const QString& text)
@@ -161,12 +165,6 @@ void NumericEdit::focusOutEvent(QFocusEvent* event)
         closeCalculator();
 }
 
-void NumericEdit::resizeEvent(QResizeEvent* event)
-{
-    QLineEdit::resizeEvent(event);
-    layoutButton();
-}
-
 void NumericEdit::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
@@ -180,14 +178,6 @@ void NumericEdit::readSeparator()
 {
     const QString point = locale().decimalPoint();
     separator_ = point.isEmpty() ? QStringLiteral(".") : point;
-}
-
-void NumericEdit::layoutButton()
-{
-    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    const int side = std::max(height() - 2 * frame, 1);
-    button_->setGeometry(width() - frame - side, frame, side, side);
-    setTextMargins(0, 0, buttonMode_ ? side : 0, 0);
 }
 
 bool NumericEdit::isCalculatorOpen() const

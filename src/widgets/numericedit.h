@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 
+class QAction;
 class QToolButton;
 
 namespace kv
@@ -68,7 +69,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -76,7 +76,6 @@ private:
     void refuseKey();
     void toggleCalculator(OpenedBy by);
     void readSeparator();
-    void layoutButton();
     void writeOwnText(const QString& text);
 
     Range range_;
@@ -88,7 +87,8 @@ private:
     bool writingOwnText_ = false;
     bool correctingText_ = false;
     QString separator_ = QStringLiteral(".");
-    QToolButton* button_ = nullptr;
+    QAction* calculator_ = nullptr;
+    QToolButton* button_ = nullptr; // the action's button
     CalcPopup* popup_ = nullptr;
 };
 

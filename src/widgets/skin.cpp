@@ -171,6 +171,15 @@ QIcon statusImage(StatusImage image)
     return {};
 }
 
+QIcon dropDownArrow()
+{
+    return vectorIcon([](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(skin::Border));
+        p.drawPolygon(QPolygonF({QPointF(9, 13), QPointF(23, 13), QPointF(16, 21)}));
+    });
+}
+
 QIcon captionGlyph(CaptionGlyph glyph)
 {
     return vectorIcon([glyph](QPainter& p) {

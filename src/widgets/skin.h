@@ -20,6 +20,9 @@ QIcon buttonImage(ButtonImage image);
 enum class StatusImage { Info, Clock };
 QIcon statusImage(StatusImage image);
 
+// The small arrow of a drop-down (the numeric field's calculator button).
+QIcon dropDownArrow();
+
 // Glyphs of the caption bar's buttons, white on the bar.
 enum class CaptionGlyph { Minimise, RollUp, RollDown, Close };
 QIcon captionGlyph(CaptionGlyph glyph);
