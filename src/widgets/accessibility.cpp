@@ -18,89 +18,70 @@ namespace kv
 namespace
 {
 
-// A check box or radio item whose Toggle action is a click, so it runs what
-// a click runs. (Qt's own interface toggles the tick without a click.)
-class ClickToggleAccessible : public QAccessibleWidget
+// A control with one action of its own, done by `act` while the control is
+// enabled, and named by its text when it has no accessible name.
+class OneActionAccessible : public QAccessibleWidget
 {
 public:
-    explicit ClickToggleAccessible(QAbstractButton* button)
-        : QAccessibleWidget(button, qobject_cast<QRadioButton*>(button) ? QAccessible::RadioButton
-                                                                        : QAccessible::CheckBox)
+    OneActionAccessible(QWidget* widget, QAccessible::Role role, QString action,
+                        std::function<void()> act)
+        : QAccessibleWidget(widget, role), action_(std::move(action)), act_(std::move(act))
     {
     }
 
     QString text(QAccessible::Text t) const override
     {
         QString text = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && text.isEmpty())
-            text = button()->text().remove(QLatin1Char('&'));
+        if (t == QAccessible::Name && text.isEmpty()) {
+            if (const auto* button = qobject_cast<const QAbstractButton*>(widget()))
+                text = button->text().remove(QLatin1Char('&'));
+            else if (const auto* label = qobject_cast<const QLabel*>(widget()))
+                text = label->text();
+        }
         return text;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << action_;
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action != action_)
+            QAccessibleWidget::doAction(action);
+        else if (widget()->isEnabled())
+            act_();
+    }
+
+private:
+    QString action_;
+    std::function<void()> act_;
+};
+
+// A check box or radio item whose Toggle action is a click, so it runs what
+// a click runs. (Qt's own interface toggles the tick without a click.)
+class ClickToggleAccessible : public OneActionAccessible
+{
+public:
+    explicit ClickToggleAccessible(QAbstractButton* button)
+        : OneActionAccessible(button,
+                              qobject_cast<QRadioButton*>(button) ? QAccessible::RadioButton
+                                                                  : QAccessible::CheckBox,
+                              toggleAction(), [button] { button->click(); })
+    {
     }
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = OneActionAccessible::state();
         state.checkable = true;
-        state.checked = button()->isChecked();
+        state.checked = static_cast<const QAbstractButton*>(widget())->isChecked();
         return state;
     }
-
-    QStringList actionNames() const override
-    {
-        QStringList names;
-        if (widget()->isEnabled())
-            names << toggleAction();
-        return names + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString& action) override
-    {
-        if (action != toggleAction())
-            QAccessibleWidget::doAction(action);
-        else if (widget()->isEnabled())
-            button()->click();
-    }
-
-private:
-    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
-};
-
-// A control with one Press action: the status bar's button, a text link.
-class PressAccessible : public QAccessibleWidget
-{
-public:
-    PressAccessible(QWidget* widget, QAccessible::Role role, std::function<void()> press)
-        : QAccessibleWidget(widget, role), press_(std::move(press))
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        QString text = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && text.isEmpty())
-            if (const auto* label = qobject_cast<const QLabel*>(widget()))
-                text = label->text();
-        return text;
-    }
-
-    QStringList actionNames() const override
-    {
-        QStringList names;
-        if (widget()->isEnabled())
-            names << pressAction();
-        return names + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString& action) override
-    {
-        if (action != pressAction())
-            QAccessibleWidget::doAction(action);
-        else if (widget()->isEnabled())
-            press_();
-    }
-
-private:
-    std::function<void()> press_;
 };
 
 // A framed label. A result label is named by what it shows (its accessible
@@ -238,11 +219,15 @@ QAccessibleInterface* skinnedControls(const QString& className, QObject* object)
         return nullptr;
     }
     if (auto* button = qobject_cast<StatusButton*>(widget))
-        return new PressAccessible(button, QAccessible::PushButton, [button] { button->click(); });
+        return new OneActionAccessible(button, QAccessible::PushButton,
+                                       QAccessibleActionInterface::pressAction(),
+                                       [button] { button->click(); });
     if (qobject_cast<StatusPanel*>(widget))
         return new QAccessibleWidget(widget, QAccessible::StaticText);
     if (auto* link = qobject_cast<LinkLabel*>(widget))
-        return new PressAccessible(link, QAccessible::Link, [link] { link->activate(); });
+        return new OneActionAccessible(link, QAccessible::Link,
+                                       QAccessibleActionInterface::pressAction(),
+                                       [link] { link->activate(); });
     if (auto* label = qobject_cast<FramedLabel*>(widget))
         return new FramedLabelAccessible(label);
     if (auto* list = qobject_cast<PresetList*>(widget))
