@@ -265,9 +265,20 @@ void TestMainWindow::speedButtonImages()
 {
     WindowFixture f;
     kv::SpeedButton* button = f.window.bsSkinSpeedButton1;
+    // What the button shows follows its image index: the empty bin, then
+    // the full one.
+    const auto shown = [button] { return button->icon().pixmap(QSize(32, 32), 1.0).toImage(); };
+    const auto image = [](kv::ButtonImage which) {
+        return kv::buttonImage(which).pixmap(QSize(32, 32), 1.0).toImage();
+    };
     QCOMPARE(button->property("ImageIndex").toInt(), 0);
+    QCOMPARE(shown(), image(kv::ButtonImage::TrashEmpty));
     QVERIFY(button->setProperty("ImageIndex", 1));
-    QCOMPARE(button->imageIndex(), 1);
+    QCOMPARE(shown(), image(kv::ButtonImage::TrashFull));
+    QVERIFY(shown() != image(kv::ButtonImage::TrashEmpty));
+    QVERIFY(button->setProperty("ImageIndex", 9)); // outside the list: no image
+    QVERIFY(button->icon().isNull());
+    QVERIFY(button->setProperty("ImageIndex", 0));
     QCOMPARE(button->focusPolicy(), Qt::NoFocus);
     // Sharp at 200 %: the image is drawn at twice the pixels, not scaled up.
     const QPixmap doubled = button->icon().pixmap(QSize(32, 32), 2.0);
