@@ -33,6 +33,14 @@ HistoryList::HistoryList(QWidget* parent) : QListWidget(parent)
     updateActions();
 }
 
+// The list's model and selection report their clearing while the base class
+// destroys them; by then this object is no history list to update.
+HistoryList::~HistoryList()
+{
+    disconnect(model(), nullptr, this, nullptr);
+    disconnect(this, &QListWidget::itemSelectionChanged, this, &HistoryList::updateActions);
+}
+
 void HistoryList::appendLine(const QString& line)
 {
     addItem(line);

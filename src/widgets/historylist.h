@@ -16,6 +16,7 @@ class HistoryList : public QListWidget
 
 public:
     explicit HistoryList(QWidget* parent = nullptr);
+    ~HistoryList() override;
 
     // Appends a line at the end and scrolls it into view.
     void appendLine(const QString& line);
