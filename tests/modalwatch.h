@@ -1,8 +1,7 @@
 // Helpers for widget tests: steps that stop the test when their check
-// fails, locales with a comma and with a point, waiting for a window to be
-// active, and a watchdog that handles the next modal
-// dialog from a timer so that a test driving a handler that opens one never
-// hangs.
+// fails, locales with a comma and with a point, the platform, waiting for a
+// window to be active, and a watchdog that handles the next modal dialog
+// from a timer so that a test driving a handler that opens one never hangs.
 #pragma once
 
 #include <QApplication>
@@ -48,12 +47,17 @@ inline bool waitActive(QWidget* window, int timeoutMs = 5000)
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, timeoutMs);
 }
 
+inline bool onWayland()
+{
+    return QGuiApplication::platformName() == QLatin1String("wayland");
+}
+
 // Whether the program places its own windows and the pointer. Not on
 // Wayland: there the compositor alone decides where a window goes and which
 // one is active, and only the user moves the pointer.
 inline bool placesItsOwnWindows()
 {
-    return QGuiApplication::platformName() != QLatin1String("wayland");
+    return !onWayland();
 }
 
 inline QLocale localeNamed(const QString& name)

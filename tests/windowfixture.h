@@ -39,7 +39,7 @@ struct WindowFixture {
     // arrive first.
     ~WindowFixture()
     {
-        if (!placesItsOwnWindows())
+        if (onWayland())
             QTest::qWait(50);
     }
 
