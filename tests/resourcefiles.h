@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing
@@ -25,10 +26,12 @@ inline void put32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t 
 }
 
 // A PE32 file with one section ".rsrc" whose resource tree holds, under
-// type `type` (16 is the version type), name 1, language 0x409, `resource`.
-// An icon entry (type 3) comes first, so the lookup has to find the type.
-inline std::vector<std::uint8_t> buildPe(const std::vector<std::uint8_t>& resource,
-                                         std::uint32_t type = 16)
+// type `type` (16 is the version type) and name `name` (1 is the version
+// resource's), one entry per language of `byLanguage`, in its order. An
+// icon entry (type 3) comes first, so the lookup has to find the type.
+inline std::vector<std::uint8_t>
+buildPe(const std::vector<std::pair<std::uint16_t, std::vector<std::uint8_t>>>& byLanguage,
+        std::uint32_t type = 16, std::uint32_t name = 1)
 {
     constexpr std::size_t peAt = 0x40;
     constexpr std::size_t optionalAt = peAt + 4 + 20;
@@ -50,7 +53,10 @@ inline std::vector<std::uint8_t> buildPe(const std::vector<std::uint8_t>& resour
     put32(pe, optionalAt + 92, 16);     // data directories
     const std::size_t resourceDirectory = optionalAt + 96 + 2 * 8;
 
-    // The resource section: root, name and language directories, one data entry.
+    // The resource section: root, name and language directories, one data
+    // entry per language, then the data.
+    const std::size_t languages = byLanguage.size();
+    const std::size_t entriesAt = 0x58 + 16 + 8 * languages;
     std::vector<std::uint8_t> rsrc;
     put16(rsrc, 14, 2); // root: two id entries
     put32(rsrc, 16, 3); // icons
@@ -59,15 +65,25 @@ inline std::vector<std::uint8_t> buildPe(const std::vector<std::uint8_t>& resour
     put32(rsrc, 28, 0x80000000u | 0x40);
     put16(rsrc, 0x28 + 14, 0); // the icon directory is empty
     put16(rsrc, 0x40 + 14, 1); // names
-    put32(rsrc, 0x40 + 16, 1);
+    put32(rsrc, 0x40 + 16, name);
     put32(rsrc, 0x40 + 20, 0x80000000u | 0x58);
-    put16(rsrc, 0x58 + 14, 1); // languages
-    put32(rsrc, 0x58 + 16, 0x409);
-    put32(rsrc, 0x58 + 20, 0x70);
-    put32(rsrc, 0x70, rva + 0x80); // data entry
-    put32(rsrc, 0x74, static_cast<std::uint32_t>(resource.size()));
-    rsrc.resize(0x80);
-    rsrc.insert(rsrc.end(), resource.begin(), resource.end());
+    put16(rsrc, 0x58 + 14, static_cast<std::uint32_t>(languages));
+    std::size_t dataAt = entriesAt + 16 * languages;
+    for (std::size_t i = 0; i < languages; ++i) {
+        const auto& [language, resource] = byLanguage[i];
+        const std::size_t entry = entriesAt + 16 * i;
+        put32(rsrc, 0x58 + 16 + 8 * i, language);
+        put32(rsrc, 0x58 + 20 + 8 * i, static_cast<std::uint32_t>(entry));
+        put32(rsrc, entry, rva + static_cast<std::uint32_t>(dataAt));
+        put32(rsrc, entry + 4, static_cast<std::uint32_t>(resource.size()));
+        dataAt += (resource.size() + 3) & ~std::size_t(3);
+    }
+    rsrc.resize(entriesAt + 16 * languages);
+    for (const auto& [language, resource] : byLanguage) {
+        rsrc.insert(rsrc.end(), resource.begin(), resource.end());
+        while (rsrc.size() % 4 != 0)
+            rsrc.push_back(0);
+    }
     while (rsrc.size() % 0x200 != 0)
         rsrc.push_back(0);
 
@@ -80,6 +96,13 @@ inline std::vector<std::uint8_t> buildPe(const std::vector<std::uint8_t>& resour
     put32(pe, sectionAt + 20, rawAt);                                   // raw offset
     pe.insert(pe.end(), rsrc.begin(), rsrc.end());
     return pe;
+}
+
+// The same with one resource, in US English.
+inline std::vector<std::uint8_t> buildPe(const std::vector<std::uint8_t>& resource,
+                                         std::uint32_t type = 16, std::uint32_t name = 1)
+{
+    return buildPe({{std::uint16_t(0x409), resource}}, type, name);
 }
 
 inline void putN(std::vector<std::uint8_t>& out, std::size_t at, std::uint64_t v, std::size_t bytes,

@@ -61,6 +61,8 @@ class TestVersionInfo : public QObject
 private slots:
     void buildAndQuery();
     void findsTheResourceInAPeFile();
+    void takesTheResourceWindowsTakes_data();
+    void takesTheResourceWindowsTakes();
     void findsTheResourceInElfFiles_data();
     void findsTheResourceInElfFiles();
     void ownExecutableCarriesItsResource();
@@ -107,6 +109,50 @@ void TestVersionInfo::findsTheResourceInAPeFile()
 
     // Only the version type is taken.
     QVERIFY(!kv::findVersionResource(kv::MemorySource(testing::buildPe(resource, 24))));
+}
+
+// As Windows' version functions find it (tst_versionapi compares the two on
+// every PE file of the tests): the resource named 1, in US English where
+// there are several languages, else the first; and only from a resource
+// section that is wholly in the file.
+void TestVersionInfo::takesTheResourceWindowsTakes_data()
+{
+    QTest::addColumn<QByteArray>("pe");
+    QTest::addColumn<QString>("version"); // empty: none found
+
+    const auto withVersion = [](const char* version) {
+        kv::VersionInfo info = sampleInfo();
+        info.strings[0][2].second = version;
+        return kv::buildVersionResource(info);
+    };
+    const auto bytes = [](const std::vector<std::uint8_t>& pe) {
+        return QByteArray(reinterpret_cast<const char*>(pe.data()), qsizetype(pe.size()));
+    };
+    const auto hungarian = withVersion("hu");
+    const auto english = withVersion("en");
+    const auto german = withVersion("de");
+    QTest::newRow("named 1") << bytes(testing::buildPe(english)) << "en";
+    QTest::newRow("named 2 only") << bytes(testing::buildPe(english, 16, 2)) << "";
+    QTest::newRow("US English among two")
+        << bytes(testing::buildPe({{0x040E, hungarian}, {0x0409, english}})) << "en";
+    QTest::newRow("no US English: the first")
+        << bytes(testing::buildPe({{0x040E, hungarian}, {0x0407, german}})) << "hu";
+    // The resource's own bytes are all there, but the section they belong
+    // to ends past the end of the file.
+    std::vector<std::uint8_t> cut = testing::buildPe(english);
+    cut.resize(cut.size() - 16);
+    QTest::newRow("section cut short") << bytes(cut) << "";
+}
+
+void TestVersionInfo::takesTheResourceWindowsTakes()
+{
+    QFETCH(QByteArray, pe);
+    QFETCH(QString, version);
+    const std::span<const std::uint8_t> file(reinterpret_cast<const std::uint8_t*>(pe.data()),
+                                             std::size_t(pe.size()));
+    const auto resource = kv::findVersionResource(kv::MemorySource(file));
+    QCOMPARE(resource ? text(*resource, "\\StringFileInfo\\040904E4\\FileVersion") : QString(),
+             version);
 }
 
 void TestVersionInfo::findsTheResourceInElfFiles_data()
