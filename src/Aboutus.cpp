@@ -1,6 +1,7 @@
 #include "Aboutus.h"
 
 #include "Sxversioninfo.h"
+#include "fonts.h"
 #include "skincontrols.h"
 
 #include <QApplication>
@@ -49,7 +50,7 @@ void drawPicture(QPainter& p)
         p.setPen(QPen(wave, 2));
         p.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), -40 * 16, 80 * 16);
     }
-    QFont font(QStringLiteral("DejaVu Serif"));
+    QFont font(kv::serifFamily());
     font.setPixelSize(26);
     font.setBold(true);
     p.setFont(font);
@@ -89,12 +90,10 @@ Label* addLabel(QWidget* parent, const char* name, const QPoint& at, const QStri
     return label;
 }
 
-// The box was laid out for Times New Roman; Liberation Serif has its metrics.
-const QString SerifFamily = QStringLiteral("Liberation Serif");
-
+// The box was laid out in Times New Roman, or a face with its metrics.
 QFont serif(int pixels, bool bold, bool underline)
 {
-    QFont font(SerifFamily);
+    QFont font(kv::serifFamily());
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setUnderline(underline);

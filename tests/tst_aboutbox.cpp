@@ -211,16 +211,19 @@ void TestAboutBox::linkOpensOnlyWhenReleasedOverIt()
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl(TFAboutUs::webAddress())});
 }
 
-// In the serif face the box was laid out for (Liberation Serif, metric
-// compatible with Times New Roman), every label fits at its place: the
-// version follows "Version:" without touching it, nothing reaches the edge.
+// In the serif face the box was laid out for (Times New Roman, or Liberation
+// Serif with its metrics), every label fits at its place: the version
+// follows "Version:" without touching it, nothing reaches the edge.
 void TestAboutBox::labelsFitAtTheirPlaces()
 {
     Fixture f;
     f.openByMakerPanel();
     QTRY_VERIFY(f.box.isVisible());
-    QCOMPARE(QFontInfo(f.box.Label6->font()).family(), QStringLiteral("Liberation Serif"));
-    QCOMPARE(QFontInfo(f.box.Label3->font()).family(), QStringLiteral("Liberation Serif"));
+    const QStringList metricSerifs{QStringLiteral("Times New Roman"),
+                                   QStringLiteral("Liberation Serif")};
+    QVERIFY2(metricSerifs.contains(QFontInfo(f.box.Label6->font()).family()),
+             qPrintable(QFontInfo(f.box.Label6->font()).family()));
+    QCOMPARE(QFontInfo(f.box.Label3->font()).family(), QFontInfo(f.box.Label6->font()).family());
     QCOMPARE(f.box.Label6->pos(), QPoint(19, 100));
     QCOMPARE(f.box.Label7->pos(), QPoint(72, 100));
     QCOMPARE(f.box.Label3->pos(), QPoint(106, 31));

@@ -1,5 +1,7 @@
 #include "skin.h"
 
+#include "fonts.h"
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -257,7 +259,7 @@ void applySkin(QApplication& app)
     palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xee, 0xf0, 0xf3));
     app.setPalette(palette);
 
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(interfaceFamily());
     font.setPixelSize(11);
     app.setFont(font);
 }

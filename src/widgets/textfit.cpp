@@ -1,5 +1,7 @@
 #include "textfit.h"
 
+#include "fonts.h"
+
 #include <QFontInfo>
 #include <QFontMetrics>
 
@@ -7,9 +9,6 @@ namespace kv
 {
 namespace
 {
-
-// A narrow face of the same metrics family, for the longest results.
-const char* const NarrowFamily = "Liberation Sans Narrow";
 
 bool fits(const QFont& font, const QString& text, int width)
 {
@@ -29,18 +28,23 @@ QFont fittingFont(const QFont& font, const QString& text, int width)
     if (fits(font, text, width))
         return font;
     const int natural = QFontInfo(font).pixelSize();
-    // First the same face, a little smaller; then the narrow face, from the
-    // natural size down; last the smallest size of the same face.
+    // First the same face, a little smaller; then the installed narrow
+    // faces, the largest size at which one fits; last the smallest size of
+    // the same face, which shows the text's start.
     for (int pixels = natural - 1; pixels > MinimumTextPixels; --pixels) {
         if (fits(sized(font, pixels), text, width))
             return sized(font, pixels);
     }
-    QFont narrow = font;
-    narrow.setFamily(QString::fromLatin1(NarrowFamily));
-    if (QFontInfo(narrow).family() == narrow.family()) {
-        for (int pixels = natural; pixels >= MinimumTextPixels; --pixels) {
-            if (fits(sized(narrow, pixels), text, width))
-                return sized(narrow, pixels);
+    QList<QFont> narrow;
+    for (const QString& family : installedNarrowFamilies(QFontInfo(font).family())) {
+        QFont face = font;
+        face.setFamily(family);
+        narrow.append(face);
+    }
+    for (int pixels = natural; pixels >= MinimumTextPixels; --pixels) {
+        for (const QFont& face : narrow) {
+            if (fits(sized(face, pixels), text, width))
+                return sized(face, pixels);
         }
     }
     return sized(font, MinimumTextPixels);
