@@ -32,8 +32,11 @@ bool namedNarrow(const QString& family)
 QString interfaceFamily()
 {
     const QString designed = firstInstalled({QStringLiteral("DejaVu Sans")});
-    return designed.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()
-                              : designed;
+    if (!designed.isEmpty())
+        return designed;
+    // The face the platform's interface font really is: Windows names it
+    // by an alias ("MS Shell Dlg") that stands for another face.
+    return QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
 }
 
 QString serifFamily()
