@@ -21,7 +21,10 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
 
 void GuardedApplication::showException(const std::exception& error)
 {
-    showException(QString::fromLocal8Bit(error.what()));
+    // The program's own messages are UTF-8, as its sources are; the
+    // standard library's are ASCII. (Not the local 8-bit code page, which
+    // is another one on Windows.)
+    showException(QString::fromUtf8(error.what()));
 }
 
 void GuardedApplication::showException(const QString& text)

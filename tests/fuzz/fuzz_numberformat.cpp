@@ -71,16 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const long double start = *startDigits;
 
-    // General: 15 significant digits, half away from zero.
+    // General: 15 significant digits, half away from zero. Read whole, the
+    // exponent too (scaling by a power of ten is not exact everywhere:
+    // MinGW's powl is far off at 1E-320).
     {
-        std::string number = general;
-        const std::size_t e = number.find('E');
-        long double y = readBack(number, e == std::string::npos ? number.size() : e);
-        if (e != std::string::npos) {
-            int exponent = 0;
-            std::from_chars(number.data() + e + 1, number.data() + number.size(), exponent);
-            y *= std::pow(10.0L, exponent);
-        }
+        const long double y = readBack(general, general.size());
         require(std::fabs(std::fabs(y) - start) <= 5.01e-15L * start + 1e-4930L);
     }
     // Pattern: its literal text after the number, at most its decimals,
