@@ -21,9 +21,12 @@ PACKAGES=(
     lintian desktop-file-utils appstream  # ... and Debian's checks of it
 )
 
+# Installs the given packages, or PACKAGES, where they are missing.
 install_missing() {
+    local wanted=("$@")
+    [ ${#wanted[@]} -eq 0 ] && wanted=("${PACKAGES[@]}")
     local missing=()
-    for package in "${PACKAGES[@]}"; do
+    for package in "${wanted[@]}"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed'; then
             missing+=("$package")
         fi

@@ -1,0 +1,139 @@
+# Shared by scripts/windows, scripts/test and scripts/bench: the Windows
+# build. Qt for Windows is cross-built once from Debian's own Qt source
+# (the host Qt's version, so its moc, rcc and uic fit) into a cache folder
+# outside the work tree, and reused while its inputs are unchanged; the
+# program and its tests are then built by the same CMake with the MinGW-w64
+# toolchain file, and run under Wine.
+# Needs setup.sh sourced first.
+
+WINDOWS_PACKAGES=(
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64  # the cross compiler, windres
+    wine wine64        # runs the Windows build's tests and program
+    fonts-wine         # Wine's own stand-ins for Windows' fonts (Tahoma, ...)
+    libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3  # Wine's X driver
+    nsis               # the installer
+    zip unzip
+    xclip              # the program test reads results from the clipboard
+)
+
+WINDOWS_TOOLCHAIN="$ROOT/cmake/toolchains/mingw-w64-x86_64.cmake"
+WINDOWS_BUILD_DIR="${WINDOWS_BUILD_DIR:-$ROOT/build-win64}"
+KV_CACHE_DIR="${KV_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/kvintora}"
+
+# GCC's, C++'s and the threads' runtimes linked into every Windows binary
+# (Qt's DLLs, its plugins and ours), so that only Qt's own DLLs stand beside
+# the program. (-static takes the static libraries where there are any;
+# Windows' own DLLs are still linked through their import libraries.)
+WINDOWS_STATIC_RUNTIME="-static"
+
+# Qt's configuration: shared libraries (a user may replace them, as Qt's
+# LGPL-3 expects), the modules the program and its tests use, bundled
+# third-party code. Debian's source lacks the tablet library (wintab), so
+# tablet events are off; Qt 6.4's Windows platform plugin needs OpenGL
+# (dynamic OpenGL: nothing to install).
+WINDOWS_QT_OPTIONS=(
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_vulkan=OFF
+    -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF
+    -DFEATURE_tabletevent=OFF -DFEATURE_opengl=ON
+    -DFEATURE_testlib=ON -DFEATURE_widgets=ON
+    -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_jpeg=OFF -DFEATURE_pkg_config=OFF
+    -DFEATURE_androiddeployqt=OFF -DFEATURE_windeployqt=OFF
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_doubleconversion=OFF
+    -DFEATURE_direct2d=OFF
+    "-DCMAKE_SHARED_LINKER_FLAGS=$WINDOWS_STATIC_RUNTIME"
+    "-DCMAKE_MODULE_LINKER_FLAGS=$WINDOWS_STATIC_RUNTIME"
+    "-DCMAKE_EXE_LINKER_FLAGS=$WINDOWS_STATIC_RUNTIME"
+)
+
+install_windows_missing() {
+    install_missing "${WINDOWS_PACKAGES[@]}"
+}
+
+# The host Qt's Debian version, e.g. 6.4.2+dfsg-10: the source taken.
+host_qt_version() {
+    dpkg-query -W -f='${Version}' qt6-base-dev-tools
+}
+
+# Where Qt for Windows is installed: named by the source's version and a
+# hash of the options and the compiler, so a change to any builds anew.
+windows_qt_prefix() {
+    local key
+    key="$( (host_qt_version; printf '%s\n' "${WINDOWS_QT_OPTIONS[@]}"
+        x86_64-w64-mingw32-g++-posix --version | head -n1) | sha256sum | cut -c1-12)"
+    echo "$KV_CACHE_DIR/qt-$(host_qt_version | cut -d+ -f1)-win64-$key"
+}
+
+# Debian's source of the host Qt needs a deb-src entry for the archive the
+# machine already uses; added once, beside the existing entry.
+add_source_entry() {
+    local list=/etc/apt/sources.list.d/kvintora-qt-source.sources
+    [ -e "$list" ] && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    local uris suites
+    uris="$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n1)"
+    suites="$(sed -n 's/^Suites: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n1)"
+    [ -n "$uris" ] || uris="http://deb.debian.org/debian"
+    [ -n "$suites" ] || suites="bookworm bookworm-updates"
+    printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+        "$uris" "$suites" | "${sudo[@]}" tee "$list" >/dev/null
+    "${sudo[@]}" apt-get update -qq
+}
+
+# Builds Qt for Windows into windows_qt_prefix when it is not there yet
+# (about 1,000 build steps: 20 to 25 minutes on two cores).
+ensure_windows_qt() {
+    local prefix
+    prefix="$(windows_qt_prefix)"
+    [ -e "$prefix/.complete" ] && return 0
+    echo "== Qt for Windows is missing: building it into $prefix"
+    local work="$KV_CACHE_DIR/qt-build"
+    rm -rf "$work" "$prefix"
+    mkdir -p "$work"
+    add_source_entry
+    local version
+    version="$(host_qt_version)"
+    (cd "$work" && apt-get source -qq "qt6-base=$version" >/dev/null 2>&1 ||
+        apt-get source -qq qt6-base >/dev/null)
+    local source
+    source="$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
+    cmake -S "$source" -B "$work/build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        "${WINDOWS_QT_OPTIONS[@]}" >"$work/configure.log" 2>&1 ||
+        { tail -n 40 "$work/configure.log"; return 1; }
+    cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 ||
+        { tail -n 40 "$work/build.log"; return 1; }
+    cmake --install "$work/build" >/dev/null
+    # Qt's licence texts go with the program, and what it was built from.
+    mkdir -p "$prefix/licenses"
+    cp "$source"/LICENSES/{LGPL-3.0-only,GPL-3.0-only,GPL-2.0-only}.txt "$prefix/licenses/"
+    cp "$source/debian/copyright" "$prefix/licenses/debian-copyright"
+    {
+        echo "Qt $(host_qt_version | cut -d+ -f1) for Windows (x86_64), shared libraries."
+        echo "Source: Debian's source package qt6-base $(host_qt_version) (apt-get source qt6-base)."
+        echo "Compiler: $(x86_64-w64-mingw32-g++-posix --version | head -n1)"
+        echo "Configured with CMake (Ninja), QT_HOST_PATH=/usr and these options:"
+        printf '  %s\n' "${WINDOWS_QT_OPTIONS[@]}"
+    } >"$prefix/licenses/BUILD.txt"
+    rm -rf "$work"
+    touch "$prefix/.complete"
+}
+
+# Configures the Windows build in WINDOWS_BUILD_DIR with the given options
+# (Qt's toolchain file, which loads ours) and builds it, or the targets
+# named in BUILD_TARGETS.
+configure_and_build_windows() {
+    local qt
+    qt="$(windows_qt_prefix)"
+    cmake -S "$ROOT" -B "$WINDOWS_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" "$@" >/dev/null
+    local targets=()
+    [ -n "${BUILD_TARGETS:-}" ] && targets=(--target ${BUILD_TARGETS})
+    cmake --build "$WINDOWS_BUILD_DIR" --parallel "$(nproc)" "${targets[@]}"
+}
