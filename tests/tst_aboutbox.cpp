@@ -15,7 +15,9 @@
 namespace
 {
 
-const QString AppPath = QStringLiteral(KV_APP_PATH);
+// Made absolute while the working directory is the build's: under Wine a
+// path without a drive is read on the working directory's drive.
+const QString AppPath = QFileInfo(QStringLiteral(KV_APP_PATH)).absoluteFilePath();
 
 // Receives the URLs the box hands to the desktop; unregisters itself.
 class UrlCatcher : public QObject

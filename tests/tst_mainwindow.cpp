@@ -48,6 +48,7 @@ private slots:
     void speedButtonImages();
     void makerPanelAsksForTheAboutBox();
     void captionBar();
+    void draggingTheCaptionBarMovesTheWindow();
     void captionButtonsKeepTheirGlyphUnderTheMouse();
 };
 
@@ -348,8 +349,26 @@ void TestMainWindow::captionBar()
     QCOMPARE(roll->accessibleName(), QStringLiteral("Felgördítés"));
     QCOMPARE(roll->icon().pixmap(14, 14).toImage(), rollUpGlyph);
 
-    // Dragging the bar moves the window: on a desktop the window manager
-    // moves it, with the real pointer; elsewhere the bar follows the mouse.
+    QTest::mouseClick(bar->findChild<QToolButton*>("closeButton"), Qt::LeftButton);
+    QVERIFY(!f.window.isVisible());
+
+    // Alt+F4 closes it too.
+    f.window.show();
+    f.window.activateWindow();
+    QVERIFY(testing::waitActive(&f.window));
+    QTest::keyClick(&f.window, Qt::Key_F4, Qt::AltModifier);
+    QVERIFY(!f.window.isVisible());
+}
+
+void TestMainWindow::draggingTheCaptionBarMovesTheWindow()
+{
+    if (QGuiApplication::platformName() == QLatin1String("windows"))
+        QSKIP("Windows moves the window itself with the real pointer, which a test under Wine "
+              "cannot move; tests/windows/program-under-wine drags it with the X pointer");
+    WindowFixture f;
+    kv::CaptionBar* bar = f.window.captionBar();
+    // On a desktop the window manager moves it, with the real pointer;
+    // elsewhere the bar follows the mouse.
     const QPoint start = f.window.pos();
     if (onX()) {
         const QPoint from = bar->mapToGlobal(QPoint(100, 10)) * f.window.devicePixelRatio();
@@ -377,16 +396,6 @@ void TestMainWindow::captionBar()
         QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(130, 30));
         QCOMPARE(f.window.pos(), start + QPoint(30, 20));
     }
-
-    QTest::mouseClick(bar->findChild<QToolButton*>("closeButton"), Qt::LeftButton);
-    QVERIFY(!f.window.isVisible());
-
-    // Alt+F4 closes it too.
-    f.window.show();
-    f.window.activateWindow();
-    QVERIFY(testing::waitActive(&f.window));
-    QTest::keyClick(&f.window, Qt::Key_F4, Qt::AltModifier);
-    QVERIFY(!f.window.isVisible());
 }
 
 // The glyphs are white on the dark bar: under the mouse the button must stay

@@ -50,7 +50,9 @@ QString writeFile(const QTemporaryDir& dir, const QString& name,
     return path;
 }
 
-const QString AppPath = QStringLiteral(KV_APP_PATH);
+// Made absolute while the working directory is the build's: under Wine a
+// path without a drive is read on the working directory's drive.
+const QString AppPath = QFileInfo(QStringLiteral(KV_APP_PATH)).absoluteFilePath();
 
 } // namespace
 
