@@ -1,26 +1,34 @@
 // Start-up benchmark: time from process start to the main window's first
 // expose and peak resident memory, for the calculator, a bare Qt Widgets
 // window and a bare window with one line of text, in alternating runs; then
-// the calculator's idle CPU with its clock running.
+// the calculator's idle CPU with its clock running. Built for Linux and for
+// Windows, where it runs its Windows children under the same Wine.
 //   bench_startup FOLDER_OF_CHILDREN [RUNS] [IDLE_SECONDS]
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#include <psapi.h>
+#else
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 namespace
 {
 
-long long monotonicNs()
+// The clock the children print at their first expose (exposewatch.h).
+long long steadyNs()
 {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 struct Run {
@@ -29,6 +37,57 @@ struct Run {
     double cpuSeconds = 0;
 };
 
+#ifdef _WIN32
+// Windows (and Wine): the child's peak working set and its CPU time, the
+// counterparts of ru_maxrss and ru_utime + ru_stime.
+Run runChild(const std::string& program, const std::vector<std::string>& args)
+{
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    HANDLE readEnd = nullptr, writeEnd = nullptr;
+    if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0))
+        std::exit(1);
+    SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+    std::string commandLine = "\"" + program + ".exe\"";
+    for (const std::string& a : args)
+        commandLine += " " + a;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = writeEnd;
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    PROCESS_INFORMATION process{};
+    const long long start = steadyNs();
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                        &startup, &process))
+        std::exit(1);
+    CloseHandle(writeEnd);
+    std::string out;
+    char buffer[256];
+    DWORD n = 0;
+    while (ReadFile(readEnd, buffer, sizeof buffer, &n, nullptr) && n > 0)
+        out.append(buffer, n);
+    CloseHandle(readEnd);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    Run run;
+    if (!out.empty())
+        run.startupMs = static_cast<double>(std::atoll(out.c_str()) - start) / 1e6;
+    PROCESS_MEMORY_COUNTERS memory{};
+    if (GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory))
+        run.peakMb = static_cast<double>(memory.PeakWorkingSetSize) / (1024.0 * 1024.0);
+    FILETIME created, ended, kernel, user;
+    if (GetProcessTimes(process.hProcess, &created, &ended, &kernel, &user)) {
+        const auto seconds = [](const FILETIME& t) {
+            return static_cast<double>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) |
+                                       t.dwLowDateTime) /
+                   1e7;
+        };
+        run.cpuSeconds = seconds(kernel) + seconds(user);
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return run;
+}
+#else
 // Starts `program` with `args`, reads the expose time it prints (if any),
 // waits for it and takes its resource use.
 Run runChild(const std::string& program, const std::vector<std::string>& args)
@@ -36,7 +95,7 @@ Run runChild(const std::string& program, const std::vector<std::string>& args)
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         std::exit(1);
-    const long long start = monotonicNs();
+    const long long start = steadyNs();
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(pipeFds[1], STDOUT_FILENO);
@@ -66,6 +125,7 @@ Run runChild(const std::string& program, const std::vector<std::string>& args)
                      static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     return run;
 }
+#endif
 
 double median(std::vector<double> values)
 {
@@ -107,7 +167,12 @@ int main(int argc, char* argv[])
     // The window with text is the floor for any Qt window that draws text
     // (font set-up dominates): the targets are set against it.
     const char* platform = std::getenv("QT_QPA_PLATFORM");
+#ifdef _WIN32
+    std::printf("Windows (under Wine where it runs here), platform %s\n",
+                platform ? platform : "windows");
+#else
     std::printf("platform %s\n", platform ? platform : "default");
+#endif
     std::printf("start-up to first expose, median of %d runs each:\n"
                 "  calculator %.1f ms, bare window %.1f ms, bare window with text %.1f ms\n"
                 "  ratio to the bare window %.2f, to the one with text %.2f (target <= 1.20)\n",

@@ -1,6 +1,7 @@
 // Used by the start-up benchmark's child programs: when `window` is first
-// exposed, prints the monotonic clock in nanoseconds and ends the process
-// at once (no teardown is measured).
+// exposed, prints the steady clock in nanoseconds (the clock the benchmark
+// reads: CLOCK_MONOTONIC on Linux, the performance counter on Windows) and
+// ends the process at once (no teardown is measured).
 #pragma once
 
 #include <QEvent>
@@ -8,9 +9,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <chrono>
 #include <cstdio>
-#include <ctime>
-#include <unistd.h>
+#include <cstdlib>
 
 class ExposeWatch : public QObject
 {
@@ -28,11 +29,12 @@ protected:
     {
         auto* window = qobject_cast<QWindow*>(watched);
         if (event->type() == QEvent::Expose && window && window->isExposed()) {
-            timespec now{};
-            clock_gettime(CLOCK_MONOTONIC, &now);
-            std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            std::printf("%lld\n", static_cast<long long>(
+                                      std::chrono::duration_cast<std::chrono::nanoseconds>(now)
+                                          .count()));
             std::fflush(stdout);
-            _exit(0);
+            std::_Exit(0);
         }
         return false;
     }

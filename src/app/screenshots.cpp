@@ -1,9 +1,9 @@
 // Takes pictures of the calculator's pages and its about box as PNG files,
 // for the documentation, in the designed (comma) locale:
 //   kvintora-screenshots OUTPUT_FOLDER
-// On an X server (scripts/screenshots starts one with a window manager) the
-// pictures are what the server shows; elsewhere the windows render
-// themselves.
+// On an X server (scripts/screenshots starts one with a window manager), and
+// on Windows (under Wine there), the pictures are what the screen shows;
+// elsewhere the windows render themselves.
 #include "Aboutus.h"
 #include "Limitercalc.h"
 #include "Program.h"
@@ -30,7 +30,8 @@ void save(QWidget& widget, const QString& folder, const char* name)
     QTimer::singleShot(400, &settle, &QEventLoop::quit);
     settle.exec();
     QPixmap picture;
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb") || platform == QLatin1String("windows")) {
         const QRect frame = widget.frameGeometry();
         picture =
             widget.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
@@ -95,7 +96,12 @@ int main(int argc, char* argv[])
     save(w, folder, "uri");
 
     // The version comes from the calculator beside this tool.
-    TFAboutUs about(nullptr, QDir(QCoreApplication::applicationDirPath()).filePath("kvintora"));
+#ifdef Q_OS_WIN
+    const QString calculator = QStringLiteral("kvintora.exe");
+#else
+    const QString calculator = QStringLiteral("kvintora");
+#endif
+    TFAboutUs about(nullptr, QDir(QCoreApplication::applicationDirPath()).filePath(calculator));
     about.showAndRaise();
     about.FormActivate();
     save(about, folder, "about");
