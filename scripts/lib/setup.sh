@@ -1,5 +1,5 @@
-# Shared by scripts/run and scripts/test: installs what is missing on a
-# Debian machine, then configures and builds in build/.
+# Shared by the scripts (run, test, windows, bench, screenshots): installs
+# what is missing on a Debian machine, then configures and builds in build/.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
