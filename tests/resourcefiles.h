@@ -1,7 +1,10 @@
 // Builds small Windows PE files and ELF files holding a given version
-// resource, for tests and for the fuzzing corpus.
+// resource, and the values of one, for tests and for the fuzzing corpus.
 #pragma once
 
+#include "versionbuilder.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -10,6 +13,25 @@
 
 namespace testing
 {
+
+// The program's own values, as the version tests build them.
+inline kv::VersionInfo sampleVersionInfo()
+{
+    kv::VersionInfo info;
+    const std::uint16_t version[4] = {1, 4, 2, 25};
+    std::copy(std::begin(version), std::end(version), info.fileVersion);
+    std::copy(std::begin(version), std::end(version), info.productVersion);
+    info.translations = {{0x0409, 0x04E4}};
+    info.strings = {{{"CompanyName", "Bravonix"},
+                     {"FileDescription", "Hangtechnikai számítások"},
+                     {"FileVersion", "1.4.3.25"},
+                     {"InternalName", "Kvintora kalkulátor"},
+                     {"LegalCopyright", "© Bravonix"},
+                     {"OriginalFilename", ""},
+                     {"ProductName", "Kvintora kalkulátor"},
+                     {"ProductVersion", "1.4.3.25"}}};
+    return info;
+}
 
 inline void put16(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v)
 {

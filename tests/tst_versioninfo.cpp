@@ -16,24 +16,6 @@
 namespace
 {
 
-kv::VersionInfo sampleInfo()
-{
-    kv::VersionInfo info;
-    const std::uint16_t version[4] = {1, 4, 2, 25};
-    std::copy(std::begin(version), std::end(version), info.fileVersion);
-    std::copy(std::begin(version), std::end(version), info.productVersion);
-    info.translations = {{0x0409, 0x04E4}};
-    info.strings = {{{"CompanyName", "Bravonix"},
-                     {"FileDescription", "Hangtechnikai számítások"},
-                     {"FileVersion", "1.4.3.25"},
-                     {"InternalName", "Kvintora kalkulátor"},
-                     {"LegalCopyright", "© Bravonix"},
-                     {"OriginalFilename", ""},
-                     {"ProductName", "Kvintora kalkulátor"},
-                     {"ProductVersion", "1.4.3.25"}}};
-    return info;
-}
-
 QString text(const std::vector<std::uint8_t>& resource, const char* path)
 {
     const auto value = kv::queryVersionValue(resource, path);
@@ -79,7 +61,7 @@ private slots:
 
 void TestVersionInfo::buildAndQuery()
 {
-    const std::vector<std::uint8_t> resource = kv::buildVersionResource(sampleInfo());
+    const std::vector<std::uint8_t> resource = kv::buildVersionResource(testing::sampleVersionInfo());
     const auto fixed = kv::queryVersionValue(resource, "\\");
     QVERIFY(fixed);
     QCOMPARE(fixed->bytes.size(), std::size_t(52));
@@ -101,7 +83,7 @@ void TestVersionInfo::buildAndQuery()
 
 void TestVersionInfo::findsTheResourceInAPeFile()
 {
-    const std::vector<std::uint8_t> resource = kv::buildVersionResource(sampleInfo());
+    const std::vector<std::uint8_t> resource = kv::buildVersionResource(testing::sampleVersionInfo());
     const std::vector<std::uint8_t> pe = testing::buildPe(resource);
     QCOMPARE(kv::findVersionResource(kv::MemorySource(pe)), resource);
 
@@ -123,7 +105,7 @@ void TestVersionInfo::takesTheResourceWindowsTakes_data()
     QTest::addColumn<QString>("version"); // empty: none found
 
     const auto withVersion = [](const char* version) {
-        kv::VersionInfo info = sampleInfo();
+        kv::VersionInfo info = testing::sampleVersionInfo();
         info.strings[0][2].second = version;
         return kv::buildVersionResource(info);
     };
@@ -171,7 +153,7 @@ void TestVersionInfo::findsTheResourceInElfFiles()
 {
     QFETCH(bool, wide);
     QFETCH(bool, bigEndian);
-    const std::vector<std::uint8_t> resource = kv::buildVersionResource(sampleInfo());
+    const std::vector<std::uint8_t> resource = kv::buildVersionResource(testing::sampleVersionInfo());
     const auto elf = testing::buildElf(resource, wide, bigEndian);
     QCOMPARE(kv::findVersionResource(kv::MemorySource(elf)), resource);
     // Another section name, or one that only starts with ours, is not it.
@@ -238,7 +220,7 @@ void TestVersionInfo::readerKeepsValuesOnFailure()
 {
     QTemporaryDir dir;
     const QString plain = writeFile(dir, "notes.txt", {'n', 'o', ' ', 'r', 'e', 's'});
-    kv::VersionInfo noTranslation = sampleInfo();
+    kv::VersionInfo noTranslation = testing::sampleVersionInfo();
     noTranslation.translations.clear();
     const QString untranslated = writeFile(
         dir, "untranslated.exe", testing::buildPe(kv::buildVersionResource(noTranslation)));
@@ -265,7 +247,7 @@ void TestVersionInfo::readerKeepsValuesOnFailure()
 
 void TestVersionInfo::readerUsesTheFirstTranslation()
 {
-    kv::VersionInfo info = sampleInfo();
+    kv::VersionInfo info = testing::sampleVersionInfo();
     info.translations = {{0x040E, 0x04E2}, {0x0409, 0x04E4}};
     info.strings = {{{"FileVersion", "2.0 magyar"}, {"CompanyName", "Első"}},
                     {{"FileVersion", "2.0 english"}, {"CompanyName", "Second"}}};
@@ -280,7 +262,7 @@ void TestVersionInfo::readerUsesTheFirstTranslation()
 
 void TestVersionInfo::missingStringEmptiesOnlyItsProperty()
 {
-    kv::VersionInfo info = sampleInfo();
+    kv::VersionInfo info = testing::sampleVersionInfo();
     auto& strings = info.strings[0];
     strings.erase(strings.begin()); // no CompanyName
     QTemporaryDir dir;
@@ -296,7 +278,7 @@ void TestVersionInfo::missingStringEmptiesOnlyItsProperty()
 
 void TestVersionInfo::hostilePeFilesNeverReadOutOfBounds()
 {
-    const std::vector<std::uint8_t> resource = kv::buildVersionResource(sampleInfo());
+    const std::vector<std::uint8_t> resource = kv::buildVersionResource(testing::sampleVersionInfo());
     const std::vector<std::uint8_t> pe = testing::buildPe(resource);
     // Every truncation: found only when the resource is whole.
     for (std::size_t length = 0; length < pe.size(); ++length) {
@@ -324,7 +306,7 @@ void TestVersionInfo::hostilePeFilesNeverReadOutOfBounds()
 
 void TestVersionInfo::hostileResourcesNeverReadOutOfBounds()
 {
-    const std::vector<std::uint8_t> resource = kv::buildVersionResource(sampleInfo());
+    const std::vector<std::uint8_t> resource = kv::buildVersionResource(testing::sampleVersionInfo());
     const char* paths[] = {"\\", "\\VarFileInfo\\Translation",
                            "\\StringFileInfo\\040904E4\\ProductVersion"};
     for (std::size_t length = 0; length <= resource.size(); ++length) {

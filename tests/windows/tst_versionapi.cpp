@@ -104,24 +104,6 @@ Reading readWithReader(const QString& path)
     return out;
 }
 
-kv::VersionInfo sampleInfo()
-{
-    kv::VersionInfo info;
-    const std::uint16_t version[4] = {1, 4, 2, 25};
-    std::copy(std::begin(version), std::end(version), info.fileVersion);
-    std::copy(std::begin(version), std::end(version), info.productVersion);
-    info.translations = {{0x0409, 0x04E4}};
-    info.strings = {{{"CompanyName", "Bravonix"},
-                     {"FileDescription", "Hangtechnikai számítások"},
-                     {"FileVersion", "1.4.3.25"},
-                     {"InternalName", "Kvintora kalkulátor"},
-                     {"LegalCopyright", "© Bravonix"},
-                     {"OriginalFilename", ""},
-                     {"ProductName", "Kvintora kalkulátor"},
-                     {"ProductVersion", "1.4.3.25"}}};
-    return info;
-}
-
 } // namespace
 
 class TestVersionApi : public QObject
@@ -149,7 +131,7 @@ void TestVersionApi::initTestCase()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(reinterpret_cast<const char*>(pe.data()), qint64(pe.size()));
     };
-    const kv::VersionInfo whole = sampleInfo();
+    const kv::VersionInfo whole = testing::sampleVersionInfo();
     write("whole.exe", testing::buildPe(kv::buildVersionResource(whole)));
     kv::VersionInfo two = whole;
     two.translations.insert(two.translations.begin(), {0x040E, 0x04E2});
