@@ -96,9 +96,8 @@ void TestVersionInfo::findsTheResourceInAPeFile()
 }
 
 // As Windows' version functions find it (tst_versionapi compares the two on
-// every PE file of the tests): the resource named 1, in US English where
-// there are several languages, else the first; and only from a resource
-// section that is wholly in the file.
+// every PE file of the tests): the resource named 1, in its first language,
+// and only from a resource section that is wholly in the file.
 void TestVersionInfo::takesTheResourceWindowsTakes_data()
 {
     QTest::addColumn<QByteArray>("pe");
@@ -117,10 +116,10 @@ void TestVersionInfo::takesTheResourceWindowsTakes_data()
     const auto german = withVersion("de");
     QTest::newRow("named 1") << bytes(testing::buildPe(english)) << "en";
     QTest::newRow("named 2 only") << bytes(testing::buildPe(english, 16, 2)) << "";
-    QTest::newRow("US English among two")
-        << bytes(testing::buildPe({{0x040E, hungarian}, {0x0409, english}})) << "en";
-    QTest::newRow("no US English: the first")
-        << bytes(testing::buildPe({{0x040E, hungarian}, {0x0407, german}})) << "hu";
+    QTest::newRow("two languages: the first")
+        << bytes(testing::buildPe({{0x040E, hungarian}, {0x0409, english}})) << "hu";
+    QTest::newRow("two languages, English first")
+        << bytes(testing::buildPe({{0x0409, english}, {0x0407, german}})) << "en";
     // The resource's own bytes are all there, but the section they belong
     // to ends past the end of the file.
     std::vector<std::uint8_t> cut = testing::buildPe(english);

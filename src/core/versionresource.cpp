@@ -89,7 +89,6 @@ private:
 
 constexpr std::uint32_t ResourceTypeVersion = 16;
 constexpr std::uint32_t VersionResourceName = 1;
-constexpr std::uint32_t UsEnglish = 0x0409;
 
 struct Section {
     std::uint32_t virtualAddress;
@@ -112,31 +111,26 @@ std::optional<std::uint64_t> rvaToOffset(const std::vector<Section>& sections, s
     return std::nullopt;
 }
 
-// The entry of a resource directory at `directory` with the id `id`; with
-// `orFirst`, the first entry when none has that id. Returns the entry's
-// raw offset field.
+// The entry of a resource directory at `directory` with the given id, or the
+// first entry when `id` is empty. Returns the entry's raw offset field.
 std::optional<std::uint32_t> resourceEntry(const Reader& r, std::uint64_t base,
-                                           std::uint32_t directory, std::uint32_t id,
-                                           bool orFirst = false)
+                                           std::uint32_t directory, std::optional<std::uint32_t> id)
 {
     const auto named = r.uint(base + directory + 12, 2);
     const auto ids = r.uint(base + directory + 14, 2);
     if (!named || !ids)
         return std::nullopt;
     const std::uint64_t count = *named + *ids;
-    std::optional<std::uint32_t> first;
     for (std::uint64_t i = 0; i < count; ++i) {
         const std::uint64_t entry = base + directory + 16 + i * 8;
         const auto name = r.uint(entry, 4);
         const auto offset = r.uint(entry + 4, 4);
         if (!name || !offset)
             return std::nullopt;
-        if (i >= *named && *name == id)
+        if (!id || (i >= *named && *name == *id))
             return static_cast<std::uint32_t>(*offset);
-        if (!first)
-            first = static_cast<std::uint32_t>(*offset);
     }
-    return orFirst ? first : std::nullopt;
+    return std::nullopt;
 }
 
 std::optional<std::vector<std::uint8_t>> peVersionResource(const Reader& r)
@@ -200,15 +194,13 @@ std::optional<std::vector<std::uint8_t>> peVersionResource(const Reader& r)
     }
 
     // Three levels, as Windows' version functions look the resource up: the
-    // version type (16), the name 1, then US English where it is there,
-    // else the first language.
+    // version type (16), the name 1, then the first language.
     constexpr std::uint32_t Subdirectory = 0x80000000u;
+    const std::optional<std::uint32_t> ids[] = {ResourceTypeVersion, VersionResourceName,
+                                                std::nullopt};
     std::uint32_t directory = 0;
     for (int level = 0; level < 3; ++level) {
-        const auto entry =
-            level == 0   ? resourceEntry(r, *base, directory, ResourceTypeVersion)
-            : level == 1 ? resourceEntry(r, *base, directory, VersionResourceName)
-                         : resourceEntry(r, *base, directory, UsEnglish, true);
+        const auto entry = resourceEntry(r, *base, directory, ids[level]);
         if (!entry)
             return std::nullopt;
         const bool isDirectory = (*entry & Subdirectory) != 0;

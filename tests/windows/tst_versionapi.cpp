@@ -1,10 +1,9 @@
 // The version reader against Windows' own version API (GetFileVersionInfo,
 // VerQueryValue), file by file: the program itself, its installer, the PE
 // files the version tests build, and every PE file of the reader's fuzzing
-// corpus. For each,
-// the reader's eight values must be what the API gives when it is asked the
-// same questions in the same order, and the fixed part and the first
-// translation must be the same bytes.
+// corpus. For each, the reader's eight values must be what the API gives
+// when it is asked the same questions in the same order, and the fixed part
+// and the first translation must be the same bytes.
 #include "Sxversioninfo.h"
 #include "resourcefiles.h"
 #include "versionbuilder.h"
@@ -125,7 +124,8 @@ void TestVersionApi::initTestCase()
     QVERIFY(built_.isValid());
     // The PE files of the version tests: a whole resource, two
     // translations, a missing string, no translation table, a resource of
-    // another type only.
+    // another type only, of another name only, two languages (US English
+    // second), a resource section cut short by the end of the file.
     const auto write = [this](const char* name, const std::vector<std::uint8_t>& pe) {
         QFile file(built_.filePath(QLatin1String(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -145,6 +145,12 @@ void TestVersionApi::initTestCase()
     untranslated.translations.clear();
     write("untranslated.exe", testing::buildPe(kv::buildVersionResource(untranslated)));
     write("other-type.exe", testing::buildPe(kv::buildVersionResource(whole), 24));
+    write("other-name.exe", testing::buildPe(kv::buildVersionResource(whole), 16, 2));
+    write("english-second.exe", testing::buildPe({{0x040E, kv::buildVersionResource(two)},
+                                                  {0x0409, kv::buildVersionResource(whole)}}));
+    std::vector<std::uint8_t> cut = testing::buildPe(kv::buildVersionResource(whole));
+    cut.resize(cut.size() - 16);
+    write("cut-short.exe", cut);
 }
 
 void TestVersionApi::agreesWithWindows_data()
