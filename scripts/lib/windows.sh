@@ -1,4 +1,4 @@
-# Shared by scripts/windows, scripts/test and scripts/bench: the Windows
+# Shared by scripts/windows, test, bench and screenshots: the Windows
 # build. Qt for Windows is cross-built once from Debian's own Qt source
 # (the host Qt's version, so its moc, rcc and uic fit) into a cache folder
 # outside the work tree, and reused while its inputs are unchanged; the
@@ -30,7 +30,7 @@ WINDOWS_STATIC_RUNTIME="-static"
 # LGPL-3 expects), the modules the program and its tests use, bundled
 # third-party code. Debian's source lacks the tablet library (wintab), so
 # tablet events are off; Qt 6.4's Windows platform plugin needs OpenGL
-# (dynamic OpenGL: nothing to install).
+# (dynamic OpenGL: nothing to install) and its Direct2D parts to link.
 WINDOWS_QT_OPTIONS=(
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
