@@ -75,9 +75,14 @@ void TLimiter::buildLimiterPage()
     for (const auto& row : rows) {
         *row.caption = place<QLabel>(bsspH, row.captionName, QRect(200, row.top, 56, 20),
                                      QString::fromUtf8(row.captionText));
-        *row.result = place<kv::FramedLabel>(bsspH, row.resultName, QRect(258, row.top, 111, 20),
+        // A result is a Tab stop, where a screen reader reads it, also while
+        // the panel is locked: it lies on the page, over the panel, so the
+        // panel's lock does not disable it.
+        *row.result = place<kv::FramedLabel>(page, row.resultName,
+                                             QRect(258, row.top, 111, 20).translated(bsspH->pos()),
                                              QString::fromUtf8(row.startText));
         (*row.result)->setResult(true);
+        (*row.result)->setFocusPolicy(Qt::TabFocus);
     }
 
     // Amplifier panel.
@@ -140,7 +145,13 @@ void TLimiter::buildLimiterPage()
     setTabOrder(bsscEG, bssCRBhid);
     setTabOrder(bssCRBhid, bssCBL);
     setTabOrder(bssCBL, bssELH);
-    setTabOrder(bssELH, bssceOffset);
+    // From the threshold, where a calculation leaves the focus, on through
+    // the loudspeaker's results.
+    setTabOrder(bssELH, bsslCPP);
+    setTabOrder(bsslCPP, bsslRMS);
+    setTabOrder(bsslRMS, bsslUmaxV);
+    setTabOrder(bsslUmaxV, bsslUmaxdBu);
+    setTabOrder(bsslUmaxdBu, bssceOffset);
 }
 
 void TLimiter::bssCBHTChange()

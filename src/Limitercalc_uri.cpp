@@ -265,7 +265,6 @@ void TLimiter::bsssbUIClick()
     field->setEnabled(false);
     bssEUI->show();
     bssLUI->show();
-    bssEUI->setFocus(Qt::OtherFocusReason);
     I = shown.current;
     U = shown.voltage;
     bssEUI->setText(QString::fromStdString(shown.total));
@@ -273,19 +272,21 @@ void TLimiter::bsssbUIClick()
     bssEUI->setAccessibleName(given == kv::Given::Current ? QStringLiteral("U")
                                                           : QStringLiteral("I"));
     const int n = shown.count;
-    if (n == 0)
-        return;
-
-    for (int i = 0; i < 4; ++i)
-        bssLUIn[i]->setVisible(i < n);
-    for (int i = 0; i < 4; ++i)
-        bssEUIn[i]->setVisible(i < n);
-    const std::array<float*, 4> members = shown.series ? voltageMembers() : currentMembers();
-    for (int i = 0; i < n; ++i)
-        *members[i] = shown.parts[i];
-    for (int i = 0; i < n; ++i) {
-        bssLUIn[i]->setText(QString::fromStdString(shown.partCaptions[i]));
-        bssEUIn[i]->setText(QString::fromStdString(shown.partTexts[i]));
-        form::name(bssEUIn[i], bssLUIn[i]);
+    if (n > 0) {
+        for (int i = 0; i < 4; ++i)
+            bssLUIn[i]->setVisible(i < n);
+        for (int i = 0; i < 4; ++i)
+            bssEUIn[i]->setVisible(i < n);
+        const std::array<float*, 4> members = shown.series ? voltageMembers() : currentMembers();
+        for (int i = 0; i < n; ++i)
+            *members[i] = shown.parts[i];
+        for (int i = 0; i < n; ++i) {
+            bssLUIn[i]->setText(QString::fromStdString(shown.partCaptions[i]));
+            bssEUIn[i]->setText(QString::fromStdString(shown.partTexts[i]));
+            form::name(bssEUIn[i], bssLUIn[i]);
+        }
     }
+    // Written first, then focused: a screen reader reads what the focus
+    // lands on, not what is written after.
+    bssEUI->setFocus(Qt::OtherFocusReason);
 }

@@ -69,6 +69,7 @@ private slots:
     void clearFromEveryState_data();
     void clearFromEveryState();
     void tabOrder();
+    void resultsAreTabStopsOnceLocked();
 };
 
 void TestLimiterPage::listTextsAreThePresetNames()
@@ -377,12 +378,36 @@ void TestLimiterPage::tabOrder()
     QVERIFY(testing::waitActive(&f.window));
     f.window.bssCBHT->setFocus();
     QStringList visited{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 12; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(visited, (QStringList{"bssCBHT", "bsscEP", "bsscER", "bssCBE", "bsscEG", "bssCRBhid",
-                                   "bssCBL", "bssELH", "bssceOffset"}));
+                                   "bssCBL", "bssELH", "bsslCPP", "bsslRMS", "bsslUmaxV",
+                                   "bsslUmaxdBu", "bssceOffset"}));
+}
+
+// After a calculation the inputs are locked, and the focus is on the
+// threshold; Tab goes on through the four results, so a keyboard (and a
+// screen reader's) user reaches each of them.
+void TestLimiterPage::resultsAreTabStopsOnceLocked()
+{
+    WindowFixture f;
+    f.window.bsSkinPageControl1->setCurrentIndex(2);
+    f.window.activateWindow();
+    QVERIFY(testing::waitActive(&f.window));
+    KV_STEP(pickChain(f, 1, 1, 1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+    QVERIFY(!f.enabled("bsspH"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("bssELH"));
+    QStringList visited;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName() + QLatin1Char(' ') + f.text(
+                       QApplication::focusWidget()->objectName().toLatin1().constData());
+    }
+    QCOMPARE(visited, (QStringList{f.local("bsslCPP 400 W"), f.local("bsslRMS 200 W"),
+                                   f.local("bsslUmaxV 40 V"), f.local("bsslUmaxdBu 34,255 dBu")}));
 }
 
 QTEST_MAIN(TestLimiterPage)

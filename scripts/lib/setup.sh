@@ -16,6 +16,7 @@ PACKAGES=(
     x11-utils xdotool  # ... where xwininfo, xprop and xdotool read and drive it
     imagemagick        # import: pictures of the X server, to look at what the tests drive
     dbus-daemon dbus-x11 at-spi2-core python3-pyatspi  # the screen reader's view: AT-SPI
+    orca speech-dispatcher libao4  # ... and what the Orca screen reader says (to libao's null driver)
     weston qt6-wayland # the widget tests once more as Wayland clients
     dpkg-dev file      # the Debian package: dpkg-shlibdeps finds its dependencies
     lintian desktop-file-utils appstream  # ... and Debian's checks of it

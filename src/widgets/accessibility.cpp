@@ -8,8 +8,12 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 #include <functional>
 
@@ -17,6 +21,48 @@ namespace kv
 {
 namespace
 {
+
+// One run of text attributes over the whole text: the text has no
+// attributes of its own, and a screen reader reads a text run by run.
+QString wholeTextRun(int offset, int count, int* startOffset, int* endOffset)
+{
+    if (offset < 0 || offset > count) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    *startOffset = 0;
+    *endOffset = count;
+    return {};
+}
+
+// The tab widget a plain widget is a page of, or null.
+QTabWidget* tabWidgetOfPage(QWidget* widget)
+{
+    auto* stack = qobject_cast<QStackedWidget*>(widget->parentWidget());
+    return stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+}
+
+// A page of a tab widget, named by its tab: a screen reader says the page's
+// name when the focus enters it.
+class TabPageAccessible : public QAccessibleWidget
+{
+public:
+    TabPageAccessible(QWidget* page, QTabWidget* tabs)
+        : QAccessibleWidget(page, QAccessible::Grouping), tabs_(tabs)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty() && tabs_)
+            text = tabs_->tabText(tabs_->indexOf(widget())).remove(QLatin1Char('&'));
+        return text;
+    }
+
+private:
+    QPointer<QTabWidget> tabs_;
+};
 
 // A control with one action of its own, done by `act` while the control is
 // enabled, and named by its text when it has no accessible name.
@@ -84,14 +130,16 @@ public:
     }
 };
 
-// A framed label. A result label is named by what it shows (its accessible
-// name, such as "CPP") and its text is read through the text interface, as
-// a read-only result field's is; a caption is named by its text.
+// A framed label. A result label is read as a read-only result field is: a
+// text named by what it shows (its accessible name, such as "CPP"), whose
+// text is the result, so a screen reader says both; a caption is a label
+// named by its text.
 class FramedLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit FramedLabelAccessible(FramedLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText)
+        : QAccessibleWidget(label, label->isResult() ? QAccessible::EditableText
+                                                     : QAccessible::StaticText)
     {
     }
 
@@ -107,6 +155,20 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.readOnly = true;
         return state;
+    }
+
+    // A caption labels its buddy: a screen reader reads it with the field,
+    // not as loose text of the panel.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto relations = QAccessibleWidget::relations(match);
+        QWidget* buddy = static_cast<const QLabel*>(widget())->buddy();
+        if (buddy && (match & QAccessible::Labelled)) {
+            if (QAccessibleInterface* field = QAccessible::queryAccessibleInterface(buddy))
+                relations.append({field, QAccessible::Labelled});
+        }
+        return relations;
     }
 
     QString text(QAccessible::Text t) const override
@@ -139,21 +201,162 @@ public:
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* startOffset, int* endOffset) const override
     {
-        *startOffset = *endOffset = offset;
-        return {};
+        return wholeTextRun(offset, characterCount(), startOffset, endOffset);
     }
 
 private:
     QString shown() const { return static_cast<const QLabel*>(widget())->text(); }
 };
 
-// A pick-only drop-down list named by its caption. (On Linux Qt names a
-// combo box by its shown row, which is its value.)
-class PresetListAccessible : public QAccessibleWidget
+// A one-line edit: Qt's own interface, but for the attribute run of the
+// text. Qt answers every offset with an empty run, from which Orca reads
+// each field without its last character.
+class LineEditAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface
 {
 public:
-    explicit PresetListAccessible(PresetList* list) : QAccessibleWidget(list, QAccessible::ComboBox)
+    explicit LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText)
     {
+        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface && !edit()->isReadOnly())
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return edit()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (t != QAccessible::Value)
+            QAccessibleWidget::setText(t, text);
+        else if (!edit()->isReadOnly())
+            edit()->setText(text);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = edit()->isReadOnly();
+        state.editable = !edit()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    // The text interface
+    QString text(int startOffset, int endOffset) const override
+    {
+        if (startOffset > endOffset)
+            return {};
+        return edit()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(edit()->text().size()); }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && edit()->hasSelectedText()) {
+            *startOffset = edit()->selectionStart();
+            *endOffset = edit()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override
+    {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            edit()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QRect characterRect(int offset) const override
+    {
+        const QString shown = edit()->displayText();
+        if (offset < 0 || offset >= shown.size())
+            return {};
+        // Where the line edit draws a text that fits (2 px inside its margins).
+        const QFontMetrics metrics = edit()->fontMetrics();
+        const QRect room = edit()->contentsRect()
+                               .marginsRemoved(edit()->textMargins())
+                               .adjusted(2, 0, -2, 0);
+        const int width = metrics.horizontalAdvance(shown);
+        int left = room.left();
+        const Qt::Alignment alignment = QStyle::visualAlignment(edit()->layoutDirection(),
+                                                                edit()->alignment());
+        if (alignment & Qt::AlignRight)
+            left = room.right() - width;
+        else if (alignment & Qt::AlignHCenter)
+            left = room.center().x() - width / 2;
+        const QRect local(left + metrics.horizontalAdvance(shown.left(offset)),
+                          room.center().y() - metrics.height() / 2,
+                          metrics.horizontalAdvance(shown.at(offset)), metrics.height());
+        return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int) override { edit()->setCursorPosition(startIndex); }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        return wholeTextRun(offset, characterCount(), startOffset, endOffset);
+    }
+
+    // The editable text interface: as if typed over a selection, so the
+    // field's own rules apply.
+    void deleteText(int startOffset, int endOffset) override
+    {
+        replaceText(startOffset, endOffset, QString());
+    }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        edit()->setSelection(startOffset, endOffset - startOffset);
+        edit()->insert(text);
+    }
+
+private:
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+// A pick-only drop-down list named by its caption, whose text is the chosen
+// row: a screen reader reads it after the name, and a change of the row is
+// a change of that text. (On Linux Qt names a combo box by its shown row.
+// Orca reads a new row at once only from AT-SPI's selection interface, which
+// Qt 6.4's widgets do not offer.)
+class PresetListAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit PresetListAccessible(PresetList* list)
+        : QAccessibleWidget(list, QAccessible::ComboBox), shown_(list->currentText())
+    {
+        QObject::connect(list, &QComboBox::currentIndexChanged, list, [this] { announce(); });
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
     }
 
     int childCount() const override { return 1; }
@@ -182,6 +385,7 @@ public:
         state.expandable = true;
         state.expanded = list()->dropDownList()->isVisible();
         state.collapsed = !state.expanded;
+        state.readOnly = true;
         return state;
     }
 
@@ -203,8 +407,46 @@ public:
         }
     }
 
+    // The text interface: the chosen row.
+    QString text(int startOffset, int endOffset) const override
+    {
+        if (startOffset > endOffset)
+            return {};
+        return list()->currentText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(list()->currentText().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        return wholeTextRun(offset, characterCount(), startOffset, endOffset);
+    }
+
 private:
     PresetList* list() const { return static_cast<PresetList*>(widget()); }
+
+    void announce()
+    {
+        const QString now = list()->currentText();
+        if (now == shown_)
+            return;
+        QAccessibleTextUpdateEvent text(list(), 0, shown_, now);
+        shown_ = now;
+        QAccessible::updateAccessibility(&text);
+    }
+
+    QString shown_;
 };
 
 QAccessibleInterface* skinnedControls(const QString& className, QObject* object)
@@ -230,6 +472,8 @@ QAccessibleInterface* skinnedControls(const QString& className, QObject* object)
                                        [link] { link->activate(); });
     if (auto* label = qobject_cast<FramedLabel*>(widget))
         return new FramedLabelAccessible(label);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return new LineEditAccessible(edit);
     if (auto* list = qobject_cast<PresetList*>(widget))
         return new PresetListAccessible(list);
     if (qobject_cast<PictureBox*>(widget))
@@ -240,12 +484,40 @@ QAccessibleInterface* skinnedControls(const QString& className, QObject* object)
         frame && className == QLatin1String("QFrame") &&
         (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine))
         return new QAccessibleWidget(widget, QAccessible::Separator);
+    if (className == QLatin1String("QWidget")) {
+        if (QTabWidget* tabs = tabWidgetOfPage(widget))
+            return new TabPageAccessible(widget, tabs);
+    }
+    // The stack of a tab widget's pages is no more than their background:
+    // not a layered pane to announce.
+    if (className == QLatin1String("QStackedWidget") &&
+        qobject_cast<QTabWidget*>(widget->parentWidget()))
+        return new QAccessibleWidget(widget, QAccessible::Client);
     // A plain top-level window (no dialog, popup or tool window) is a frame
     // named by its title, as desktop applications' windows are.
     if (className == QLatin1String("QWidget") && widget->isWindow() &&
         widget->windowType() == Qt::Window)
         return new QAccessibleWidget(widget, QAccessible::Border);
     return nullptr;
+}
+
+// Passes every event on to the platform's bridge but a caret move or a
+// selection change in a text the focus is not in. The program writes fields
+// and then moves the focus into one of them; Orca reads the caret events
+// after the move, takes the field for already focused and then says nothing
+// for the focus event itself.
+void passOnUpdate(QAccessibleEvent* event)
+{
+    const QAccessible::Event type = event->type();
+    if (type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) {
+        auto* widget = qobject_cast<QWidget*>(event->object());
+        if (widget && !widget->hasFocus())
+            return;
+    }
+    // With no handler installed, Qt hands the event to the bridge.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&passOnUpdate);
 }
 
 } // namespace
@@ -256,6 +528,7 @@ void installAccessibility()
     if (!installed) {
         installed = true;
         QAccessible::installFactory(&skinnedControls);
+        QAccessible::installUpdateHandler(&passOnUpdate);
     }
 }
 

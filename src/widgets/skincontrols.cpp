@@ -9,6 +9,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOption>
 
 namespace kv
 {
@@ -92,6 +93,12 @@ void FramedLabel::paintEvent(QPaintEvent*)
         palette().color(normalLook ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.drawText(contentsRect().adjusted(inset, 0, -inset, 0),
                Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = contentsRect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
 }
 
 StatusPanel::StatusPanel(const QIcon& image, const QString& text, QWidget* parent)

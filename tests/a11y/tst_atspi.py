@@ -115,9 +115,8 @@ class CalculatorTest(unittest.TestCase):
         """Shows page `index` by its tab's action; returns the page's node."""
         tab = self.find(self.window, pyatspi.ROLE_PAGE_TAB, PAGE_NAMES[index])
         do_action(tab, "Press")
-        pane = next(n for n in descendants(self.window)
-                    if n.getRole() == pyatspi.ROLE_LAYERED_PANE)
-        node = pane[index]
+        # A page is a panel named by its tab.
+        node = self.find(self.window, pyatspi.ROLE_PANEL, PAGE_NAMES[index])
         wait_for(lambda: showing(node), what=f"page {PAGE_NAMES[index]}")
         return node
 
@@ -182,7 +181,7 @@ class CalculatorTest(unittest.TestCase):
         threshold = self.find(page, pyatspi.ROLE_TEXT, "Küszöbszint")
         wait_for(lambda: text_of(threshold), what="the threshold")
         self.assertEqual(text_of(threshold), "1,26 dB (Threshold)")
-        results = {name: text_of(self.find(page, pyatspi.ROLE_LABEL, name))
+        results = {name: text_of(self.find(page, pyatspi.ROLE_TEXT, name))
                    for name in ["CPP", "RMS", "Umax (V)", "Umax (dBu)"]}
         self.assertEqual(results, {"CPP": "400 W", "RMS": "200 W", "Umax (V)": "40 V",
                                    "Umax (dBu)": "34,255 dBu"})
