@@ -100,6 +100,9 @@ void placeOutputParts(TLimiter& w, QWidget* panel, const OutputParts& parts)
     QObject::connect(calculate, &QToolButton::clicked, &w, parts.calculateClick);
     QObject::connect(clear, &QToolButton::clicked, &w, parts.clearClick);
     QObject::connect(clearHistory, &QToolButton::clicked, &w, parts.clearHistoryClick);
+    // Delete in the list, or its menu's entry, is a click of the trash button.
+    QObject::connect(history, &kv::HistoryList::clearRequested, clearHistory,
+                     &QToolButton::click);
     w.*parts.calculate.member = calculate;
     w.*parts.clear.member = clear;
     w.*parts.history.member = history;

@@ -83,6 +83,8 @@ private slots:
     void makerPanelAfterThePage();
     void everyControlHasAName();
     void historyLinesCanBeCopied();
+    void historyClearedFromTheKeyboard_data();
+    void historyClearedFromTheKeyboard();
 };
 
 void TestKeyboard::f9AndF8OnTheSplPage()
@@ -410,6 +412,45 @@ void TestKeyboard::historyLinesCanBeCopied()
     list->setCurrentRow(0);
     pickFromContextMenu(list, "copyAction");
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Hall.....110 dB/1m.....90 dB/10m"));
+}
+
+// Delete in a history list, or its menu's "Előzmények törlése", clears it
+// as the list's trash button does (on the SPL page the button's image turns
+// empty again).
+void TestKeyboard::historyClearedFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("calculate");
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("SPL, Delete") << 0 << "bsslbSPL" << "bsssbSPLCal" << false;
+    QTest::newRow("SPL, menu") << 0 << "bsslbSPL" << "bsssbSPLCal" << true;
+    QTest::newRow("gain, Delete") << 1 << "bsslbErosites" << "bsssbCalcEr" << false;
+}
+
+void TestKeyboard::historyClearedFromTheKeyboard()
+{
+    QFETCH(int, page);
+    QFETCH(QString, list);
+    QFETCH(QString, calculate);
+    QFETCH(bool, byMenu);
+    WindowFixture f;
+    QVERIFY(f.active);
+    f.window.bsSkinPageControl1->setCurrentIndex(page);
+    // Zeros are refused, and a refusal is a line of the history too.
+    QCOMPARE(f.clickCountingRefusals(qPrintable(calculate)), 1);
+    auto* history = f.find<kv::HistoryList>(qPrintable(list));
+    QCOMPARE(history->count(), 1);
+    if (page == 0)
+        QCOMPARE(f.window.bsSkinSpeedButton1->imageIndex(), int(kv::ButtonImage::TrashFull));
+    history->setFocus();
+    if (byMenu)
+        pickFromContextMenu(history, "clearAction");
+    else
+        QTest::keyClick(history, Qt::Key_Delete);
+    QCOMPARE(history->count(), 0);
+    if (page == 0)
+        QCOMPARE(f.window.bsSkinSpeedButton1->imageIndex(), int(kv::ButtonImage::TrashEmpty));
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 
 namespace kv
 {
@@ -12,8 +13,9 @@ HistoryList::HistoryList(QWidget* parent) : QListWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
 
-    // The context menu shows the list's own two actions; Ctrl+C is the first
-    // one's shortcut while the list has the focus.
+    // The context menu shows the list's own actions; Ctrl+C is the first
+    // one's shortcut while the list has the focus, Delete (keyPressEvent)
+    // the last one's.
     copy_ = new QAction(QStringLiteral("Másolás"), this);
     copy_->setObjectName(QStringLiteral("copyAction"));
     copy_->setShortcut(QKeySequence::Copy);
@@ -22,8 +24,12 @@ HistoryList::HistoryList(QWidget* parent) : QListWidget(parent)
     copyAll_ = new QAction(QStringLiteral("Összes másolása"), this);
     copyAll_->setObjectName(QStringLiteral("copyAllAction"));
     connect(copyAll_, &QAction::triggered, this, &HistoryList::copyAll);
+    clear_ = new QAction(QStringLiteral("Előzmények törlése"), this);
+    clear_->setObjectName(QStringLiteral("clearAction"));
+    connect(clear_, &QAction::triggered, this, &HistoryList::clearRequested);
     addAction(copy_);
     addAction(copyAll_);
+    addAction(clear_);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
     connect(this, &QListWidget::itemSelectionChanged, this, &HistoryList::updateActions);
@@ -45,6 +51,15 @@ void HistoryList::appendLine(const QString& line)
 {
     addItem(line);
     scrollToBottom();
+}
+
+void HistoryList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Delete) && clear_->isEnabled()) {
+        clear_->trigger();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 void HistoryList::copySelected() const
@@ -69,6 +84,7 @@ void HistoryList::updateActions()
 {
     copy_->setEnabled(!selectedItems().isEmpty());
     copyAll_->setEnabled(count() > 0);
+    clear_->setEnabled(count() > 0);
 }
 
 } // namespace kv

@@ -1,6 +1,8 @@
 // A history list: lines are appended at the end or all removed; one line can
 // be selected. Its lines can be copied: Ctrl+C and the context menu's
-// "Másolás" copy the selected line, "Összes másolása" every line.
+// "Másolás" copy the selected line, "Összes másolása" every line. The Delete
+// key and the menu's "Előzmények törlése" ask for the list to be cleared
+// (`clearRequested`): the owner clears it as its own clear button does.
 #pragma once
 
 #include <QListWidget>
@@ -24,11 +26,18 @@ public:
     void copySelected() const;
     void copyAll() const;
 
+signals:
+    void clearRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void updateActions();
 
     QAction* copy_ = nullptr;
     QAction* copyAll_ = nullptr;
+    QAction* clear_ = nullptr;
 };
 
 } // namespace kv
