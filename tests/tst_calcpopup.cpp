@@ -97,6 +97,8 @@ private slots:
     void closesUnchanged();
     void typingIntoTheFieldClosesItFirst();
     void keyboardInsideThePopup();
+    void altF4ClosesTheWindow_data();
+    void altF4ClosesTheWindow();
     void reopenedOnZeroStartsANewNumber();
 };
 
@@ -346,6 +348,32 @@ void TestCalcPopup::reopenedOnZeroStartsANewNumber()
     QCOMPARE(f.display(), QStringLiteral("42"));
     Fixture::typeHere(QStringLiteral("5"));
     QCOMPARE(f.display(), QStringLiteral("5"));
+}
+
+// Alt+F4 closes the window whatever holds the keys: the field, or the open
+// calculator opened by the mouse (keys go on to the field) or by the
+// keyboard (the calculator takes them). F4 alone stays the calculator's.
+void TestCalcPopup::altF4ClosesTheWindow_data()
+{
+    QTest::addColumn<int>("calculator"); // 0 closed, 1 by the mouse, 2 by the keyboard
+    QTest::newRow("calculator closed") << 0;
+    QTest::newRow("opened by the mouse") << 1;
+    QTest::newRow("opened by the keyboard") << 2;
+}
+
+void TestCalcPopup::altF4ClosesTheWindow()
+{
+    QFETCH(int, calculator);
+    Fixture f;
+    QVERIFY(f.activate());
+    f.field->setFocus();
+    if (calculator == 1)
+        QVERIFY(f.open());
+    if (calculator == 2)
+        QVERIFY(f.openFromTheKeyboard());
+    Fixture::pressHere(Qt::Key_F4, Qt::AltModifier);
+    QTRY_VERIFY(!f.window.isVisible());
+    QVERIFY(!f.field->isCalculatorOpen());
 }
 
 QTEST_MAIN(TestCalcPopup)

@@ -175,7 +175,9 @@ void CalcPopup::refresh()
 void CalcPopup::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    if (keys_ == Keys::ToOwner && key != Qt::Key_Escape) {
+    // Alt+F4 is the owner's: it closes the owner's window.
+    const bool closeWindow = key == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier);
+    if ((keys_ == Keys::ToOwner && key != Qt::Key_Escape) || closeWindow) {
         QCoreApplication::sendEvent(owner_, event);
         return;
     }

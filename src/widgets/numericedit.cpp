@@ -111,6 +111,14 @@ void NumericEdit::keyPressEvent(QKeyEvent* event)
         closeCalculator();
         return;
     }
+    // Alt+F4 closes the window, also while the calculator is open (its
+    // popup then has the keys); F4 alone is the calculator's key.
+    if (key == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier)) {
+        event->accept();
+        closeCalculator();
+        window()->close();
+        return;
+    }
     if ((key == Qt::Key_Down && (event->modifiers() & Qt::AltModifier)) || key == Qt::Key_F4) {
         event->accept();
         if (buttonMode_)
