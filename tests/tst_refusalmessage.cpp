@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 class TestRefusalMessage : public QObject
@@ -14,6 +15,7 @@ private slots:
     void showsTwoLinesAndOneButton();
     void closes_data();
     void closes();
+    void captionTextIsCentredInItsBand();
 };
 
 void TestRefusalMessage::showsTwoLinesAndOneButton()
@@ -45,6 +47,33 @@ void TestRefusalMessage::showsTwoLinesAndOneButton()
     QCOMPARE(text.split(QLatin1Char('\n')).size(), 2);
     QCOMPARE(imageLabels, 0);
     QCOMPARE(buttons.size(), 1);
+}
+
+// The caption's text sits in the middle of its band's height, as the main
+// window's caption text does.
+void TestRefusalMessage::captionTextIsCentredInItsBand()
+{
+    QWidget parent;
+    parent.show();
+    int bandMiddle = -1, textMiddle = -100;
+    testing::ModalWatch watch([&](QWidget* dialog) {
+        QWidget* band = dialog->findChild<QWidget*>(QStringLiteral("captionBar"));
+        auto* title = dialog->findChild<QLabel*>(QStringLiteral("captionTitle"));
+        if (band && title) {
+            bandMiddle = band->height() / 2;
+            // Where the label draws its one line, in the band's coordinates.
+            const QRect line = QStyle::alignedRect(
+                title->layoutDirection(), title->alignment(),
+                QSize(title->width(), title->fontMetrics().height()), title->contentsRect());
+            textMiddle = title->mapTo(band, line.center()).y();
+        }
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    kv::showRefusalMessage(&parent);
+    QVERIFY(watch.seen());
+    QVERIFY(bandMiddle > 0);
+    QVERIFY2(qAbs(textMiddle - bandMiddle) <= 1,
+             qPrintable(QStringLiteral("text middle %1, band middle %2").arg(textMiddle).arg(bandMiddle)));
 }
 
 void TestRefusalMessage::closes_data()

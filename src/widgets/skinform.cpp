@@ -40,6 +40,16 @@ CaptionStrip::CaptionStrip(QWidget* parent) : QWidget(parent)
     bold.setBold(true);
     title_->setFont(bold);
     title_->setIndent(4);
+    title_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// A strip without a layout of its own (the caption bar has one) gives its
+// title its whole height, so the text is centred in the band.
+void CaptionStrip::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!layout())
+        title_->setGeometry(rect());
 }
 
 void CaptionStrip::setTitle(const QString& title)
