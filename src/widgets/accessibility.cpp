@@ -130,16 +130,12 @@ public:
     }
 };
 
-// A framed label. A result label is read as a read-only result field is: a
-// text named by what it shows (its accessible name, such as "CPP"), whose
-// text is the result, so a screen reader says both; a caption is a label
-// named by its text.
-class FramedLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+// A control whose text interface reads one line the user cannot edit or
+// select (what `shown` returns), in one attribute run.
+class ShownTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
-    explicit FramedLabelAccessible(FramedLabel* label)
-        : QAccessibleWidget(label, label->isResult() ? QAccessible::EditableText
-                                                     : QAccessible::StaticText)
+    ShownTextAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role)
     {
     }
 
@@ -148,6 +144,49 @@ public:
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        if (startOffset > endOffset)
+            return {};
+        return shown().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        return wholeTextRun(offset, characterCount(), startOffset, endOffset);
+    }
+
+protected:
+    virtual QString shown() const = 0;
+};
+
+// A framed label. A result label is read as a read-only result field is: a
+// text named by what it shows (its accessible name, such as "CPP"), whose
+// text is the result, so a screen reader says both; a caption is a label
+// named by its text.
+class FramedLabelAccessible : public ShownTextAccessible
+{
+public:
+    explicit FramedLabelAccessible(FramedLabel* label)
+        : ShownTextAccessible(label, label->isResult() ? QAccessible::EditableText
+                                                       : QAccessible::StaticText)
+    {
     }
 
     QAccessible::State state() const override
@@ -181,31 +220,8 @@ public:
         return text;
     }
 
-    QString text(int startOffset, int endOffset) const override
-    {
-        return shown().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(shown().size()); }
-    void selection(int, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
-    {
-        return wholeTextRun(offset, characterCount(), startOffset, endOffset);
-    }
-
-private:
-    QString shown() const { return static_cast<const QLabel*>(widget())->text(); }
+protected:
+    QString shown() const override { return static_cast<const QLabel*>(widget())->text(); }
 };
 
 // A one-line edit: Qt's own interface, but for the attribute run of the
@@ -343,20 +359,13 @@ private:
 // a change of that text. (On Linux Qt names a combo box by its shown row.
 // Orca reads a new row at once only from AT-SPI's selection interface, which
 // Qt 6.4's widgets do not offer.)
-class PresetListAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+class PresetListAccessible : public ShownTextAccessible
 {
 public:
     explicit PresetListAccessible(PresetList* list)
-        : QAccessibleWidget(list, QAccessible::ComboBox), shown_(list->currentText())
+        : ShownTextAccessible(list, QAccessible::ComboBox), announced_(list->currentText())
     {
         QObject::connect(list, &QComboBox::currentIndexChanged, list, [this] { announce(); });
-    }
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
     }
 
     int childCount() const override { return 1; }
@@ -407,31 +416,8 @@ public:
         }
     }
 
-    // The text interface: the chosen row.
-    QString text(int startOffset, int endOffset) const override
-    {
-        if (startOffset > endOffset)
-            return {};
-        return list()->currentText().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(list()->currentText().size()); }
-    void selection(int, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
-    {
-        return wholeTextRun(offset, characterCount(), startOffset, endOffset);
-    }
+protected:
+    QString shown() const override { return list()->currentText(); }
 
 private:
     PresetList* list() const { return static_cast<PresetList*>(widget()); }
@@ -439,14 +425,14 @@ private:
     void announce()
     {
         const QString now = list()->currentText();
-        if (now == shown_)
+        if (now == announced_)
             return;
-        QAccessibleTextUpdateEvent text(list(), 0, shown_, now);
-        shown_ = now;
+        QAccessibleTextUpdateEvent text(list(), 0, announced_, now);
+        announced_ = now;
         QAccessible::updateAccessibility(&text);
     }
 
-    QString shown_;
+    QString announced_; // the row the last text event told of
 };
 
 QAccessibleInterface* skinnedControls(const QString& className, QObject* object)

@@ -42,7 +42,8 @@ class OrcaSession:
     Orca speaks from a step's first key to the next step is that step's."""
 
     def __init__(self, locale="hu_HU.UTF-8"):
-        self.log_path = tempfile.mktemp(prefix="orca-", suffix=".log")
+        with tempfile.NamedTemporaryFile(prefix="orca-", suffix=".log", delete=False) as log:
+            self.log_path = log.name
         env = dict(os.environ, LC_ALL=locale, LANG=locale, LANGUAGE="hu",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.program = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL,
