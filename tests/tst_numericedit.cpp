@@ -276,40 +276,53 @@ void TestNumericEdit::enteredOnFocus()
 }
 
 // Put into the field by the program or the keyboard, what the user types
-// replaces the text; a click places the caret where it lands.
+// replaces the text. The first click into a text the program wrote selects
+// it all, so typing replaces it too (it used to put the caret at the end:
+// 0,00 and 5 made 0,005); a second click, or a click into what the user
+// typed, places the caret where it lands. A double click selects the whole
+// number, not the part before the separator.
 void TestNumericEdit::focusSelectsTheText_data()
 {
     QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("before"); // typed into the field first
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
-    QTest::newRow("by the program") << "program"
-                                    << "230"
-                                    << "230";
-    QTest::newRow("by Tab") << "tab"
-                            << "230"
-                            << "230";
-    QTest::newRow("by a click at the end") << "click"
-                                           << "5"
-                                           << "0,005";
+    QTest::newRow("by the program") << "program" << "" << "230" << "230";
+    QTest::newRow("by Tab") << "tab" << "" << "230" << "230";
+    QTest::newRow("by a click at the end") << "click" << "" << "5" << "5";
+    QTest::newRow("by a second click at the end") << "click twice" << "" << "5" << "0,005";
+    QTest::newRow("by a click into typed text") << "click" << "12" << "5" << "125";
+    QTest::newRow("by a double click") << "double click" << "12,5" << "7" << "7";
 }
 
 void TestNumericEdit::focusSelectsTheText()
 {
     QFETCH(QString, how);
+    QFETCH(QString, before);
     QFETCH(QString, typed);
     QFETCH(QString, text);
     Fixture f(testing::commaLocale());
     QVERIFY(f.activate());
     f.field->setValue(0);
+    if (!before.isEmpty()) {
+        f.field->setFocus();
+        f.field->selectAll();
+        QTest::keyClicks(f.field, before);
+    }
     f.other->setFocus();
+    const QPoint end(f.field->width() - f.field->height() - 6, // past the text, before the button
+                     f.field->height() / 2);
     if (how == QLatin1String("program")) {
         f.field->setFocus(Qt::OtherFocusReason);
     } else if (how == QLatin1String("tab")) {
         QTest::keyClick(f.other, Qt::Key_Backtab, Qt::ShiftModifier);
+    } else if (how == QLatin1String("double click")) {
+        QTest::mouseClick(f.field, Qt::LeftButton, {}, QPoint(6, f.field->height() / 2));
+        QTest::mouseDClick(f.field, Qt::LeftButton, {}, QPoint(6, f.field->height() / 2));
     } else {
-        const int end =
-            f.field->width() - f.field->height() - 6; // past the text, before the button
-        QTest::mouseClick(f.field, Qt::LeftButton, {}, QPoint(end, f.field->height() / 2));
+        QTest::mouseClick(f.field, Qt::LeftButton, {}, end);
+        if (how == QLatin1String("click twice"))
+            QTest::mouseClick(f.field, Qt::LeftButton, {}, end, 300); // not a double click
     }
     QTRY_VERIFY(f.field->hasFocus());
     QTest::keyClicks(QApplication::focusWidget(), typed);

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QToolButton>
 
@@ -31,6 +32,7 @@ NumericEdit::NumericEdit(QWidget* parent) : QLineEdit(parent)
     button_->setObjectName(QStringLiteral("calculatorButton"));
     button_->setAccessibleName(calculator_->text());
     connect(this, &QLineEdit::textChanged, this, &NumericEdit::onTextChanged);
+    connect(this, &QLineEdit::textEdited, this, [this] { clickSelectsAll_ = false; });
     setInitialText(QStringLiteral("0"));
 }
 
@@ -49,6 +51,7 @@ void NumericEdit::setInitialText(const QString& text)
 
 void NumericEdit::writeOwnText(const QString& text)
 {
+    clickSelectsAll_ = true;
     if (text == this->text())
         return;
     writingOwnText_ = true;
@@ -164,6 +167,28 @@ void NumericEdit::focusInEvent(QFocusEvent* event)
     // Coming back from the calculator is not a new entry into the field.
     if (event->reason() != Qt::PopupFocusReason)
         emit entered();
+}
+
+void NumericEdit::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    // The first click into a text the program wrote selects it, so what the
+    // user types replaces it rather than joining it.
+    if (event->button() == Qt::LeftButton && clickSelectsAll_) {
+        clickSelectsAll_ = false;
+        selectAll();
+    }
+}
+
+void NumericEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The whole number, not the digits on one side of the separator.
+    if (event->button() == Qt::LeftButton) {
+        selectAll();
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseDoubleClickEvent(event);
 }
 
 void NumericEdit::focusOutEvent(QFocusEvent* event)

@@ -69,6 +69,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -86,6 +88,7 @@ private:
     bool buttonMode_ = true;
     bool writingOwnText_ = false;
     bool correctingText_ = false;
+    bool clickSelectsAll_ = false; // the text is the program's, not yet clicked into
     QString separator_ = QStringLiteral(".");
     QAction* calculator_ = nullptr;
     QToolButton* button_ = nullptr; // the action's button
