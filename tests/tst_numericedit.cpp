@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 
@@ -54,6 +55,7 @@ private slots:
     void keypadDecimalKeyTypesTheSeparator();
     void localeChangeIsFollowed();
     void propertiesByName();
+    void narrowFieldShowsTheWholeNumber();
 };
 
 void TestNumericEdit::typing_data()
@@ -386,6 +388,37 @@ void TestNumericEdit::propertiesByName()
     QVERIFY(f.field->property("ButtonMode").toBool());
     QVERIFY(f.field->setProperty("ButtonMode", false));
     QVERIFY(f.field->calculatorButton()->isHidden());
+}
+
+// A number too long for a narrow field is drawn smaller while the field has
+// not the focus, from its start (it showed its end, 000000,00 for
+// 1000000,00, read as zero); with the focus it is edited at its own size.
+void TestNumericEdit::narrowFieldShowsTheWholeNumber()
+{
+    Fixture f(testing::commaLocale());
+    f.field->setMaxValue(1000000);
+    f.field->setFixedWidth(80);
+    QVERIFY(f.activate());
+    const QFont natural = f.field->font();
+    const auto showsWhole = [&f] {
+        // Between the frame (with the line edit's 2 px) and the calculator's button.
+        const int frame = f.field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        const int room = f.field->calculatorButton()->x() - frame - 2 - 2;
+        return QFontMetrics(f.field->font()).horizontalAdvance(f.field->text()) <= room &&
+               f.field->cursorPosition() == 0;
+    };
+    f.other->setFocus();
+    f.field->setValue(1000000);
+    QCOMPARE(f.field->text(), QStringLiteral("1000000,00"));
+    QVERIFY(showsWhole());
+
+    f.field->setFocus(Qt::TabFocusReason);
+    QCOMPARE(f.field->font(), natural);
+    QTest::keyClicks(f.field, QStringLiteral("999999"));
+    f.other->setFocus();
+    QCOMPARE(f.field->text(), QStringLiteral("999999"));
+    QCOMPARE(f.field->value(), 999999.0);
+    QVERIFY(showsWhole());
 }
 
 QTEST_MAIN(TestNumericEdit)

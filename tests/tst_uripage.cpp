@@ -3,6 +3,7 @@
 #include "circuitpicture.h"
 #include "radiogroup.h"
 #include "skincontrols.h"
+#include "textfit.h"
 #include "windowfixture.h"
 
 #include <QPainter>
@@ -86,6 +87,7 @@ private slots:
     void intoTheSecondStageAfterAClear();
     void clearFromEveryState_data();
     void clearFromEveryState();
+    void resistanceAtItsMaximumIsShownWhole();
 };
 
 void TestUriPage::startState()
@@ -436,6 +438,22 @@ void TestUriPage::clearFromEveryState()
     QCOMPARE(f.window.R1, members[0]);
     QCOMPARE(f.window.Re, members[1]);
     QCOMPARE(f.window.I, members[2]);
+}
+
+// R1's field is narrow: at its maximum its number is drawn smaller, from its
+// start, once the focus has moved on (it showed 000000,00, read as zero).
+void TestUriPage::resistanceAtItsMaximumIsShownWhole()
+{
+    WindowFixture f;
+    f.window.bsSkinPageControl1->setCurrentIndex(3);
+    QVERIFY(f.active);
+    f.field("bsscER1")->setFocus();
+    f.type("bsscER1", QStringLiteral("2000000")); // above the range: the maximum
+    f.field("bsscER2")->setFocus();
+    kv::NumericEdit* r1 = f.field("bsscER1");
+    QCOMPARE(r1->text(), f.local("1000000,00"));
+    QCOMPARE(r1->cursorPosition(), 0);
+    QVERIFY(QFontMetrics(r1->font()).horizontalAdvance(r1->text()) <= kv::lineEditTextRoom(r1));
 }
 
 QTEST_MAIN(TestUriPage)

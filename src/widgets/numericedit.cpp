@@ -3,6 +3,7 @@
 #include "calcpopup.h"
 #include "numberformat.h"
 #include "skin.h"
+#include "textfit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,7 +34,25 @@ NumericEdit::NumericEdit(QWidget* parent) : QLineEdit(parent)
     button_->setAccessibleName(calculator_->text());
     connect(this, &QLineEdit::textChanged, this, &NumericEdit::onTextChanged);
     connect(this, &QLineEdit::textEdited, this, [this] { clickSelectsAll_ = false; });
+    naturalFont_ = font();
     setInitialText(QStringLiteral("0"));
+}
+
+bool NumericEdit::isEntered() const
+{
+    // The window's focus field keeps the focus while the window is inactive.
+    return hasFocus() || window()->focusWidget() == this;
+}
+
+void NumericEdit::fitShownText()
+{
+    const bool entered = isEntered();
+    fitting_ = true;
+    setFont(entered ? naturalFont_ : fittingFont(naturalFont_, text(), lineEditTextRoom(this)));
+    fitting_ = false;
+    // Without the focus a text that still does not fit shows its start.
+    if (!entered)
+        setCursorPosition(0);
 }
 
 NumericEdit::~NumericEdit() = default;
@@ -57,6 +76,8 @@ void NumericEdit::writeOwnText(const QString& text)
     writingOwnText_ = true;
     setText(text);
     writingOwnText_ = false;
+    if (!isEntered())
+        fitShownText();
 }
 
 void NumericEdit::setDecimals(int decimals)
@@ -157,6 +178,7 @@ void NumericEdit::keyPressEvent(QKeyEvent* event)
 void NumericEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
+    fitShownText(); // edited at its own size
     // Put here by the program or the keyboard, the field selects its text,
     // so what is typed replaces it; a click places the caret where it lands,
     // and coming back from the calculator keeps the caret where it was.
@@ -191,9 +213,16 @@ void NumericEdit::mouseDoubleClickEvent(QMouseEvent* event)
     QLineEdit::mouseDoubleClickEvent(event);
 }
 
+void NumericEdit::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    fitShownText();
+}
+
 void NumericEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
+    fitShownText();
     if (event->reason() != Qt::PopupFocusReason)
         closeCalculator();
 }
@@ -202,6 +231,9 @@ void NumericEdit::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
         readSeparator();
+    // A font set from outside (not by the fitting) is the new natural size.
+    if (event->type() == QEvent::FontChange && !fitting_)
+        naturalFont_ = font();
     if (event->type() == QEvent::EnabledChange && !isEnabled())
         closeCalculator();
     QLineEdit::changeEvent(event);

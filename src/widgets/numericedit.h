@@ -1,5 +1,7 @@
 // Numeric entry field: an edit box holding a double Value within
 // MinValue..MaxValue, with a button that drops down a small calculator.
+// Without the focus a number too long for the field is drawn smaller until
+// it fits, from its start.
 #pragma once
 
 #include "entryrules.h"
@@ -71,6 +73,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -79,6 +82,10 @@ private:
     void toggleCalculator(OpenedBy by);
     void readSeparator();
     void writeOwnText(const QString& text);
+    // Without the focus: the text drawn smaller until it fits, from its
+    // start; with the focus: at the field's own size.
+    void fitShownText();
+    bool isEntered() const;
 
     Range range_;
     double value_ = 0;
@@ -89,6 +96,8 @@ private:
     bool writingOwnText_ = false;
     bool correctingText_ = false;
     bool clickSelectsAll_ = false; // the text is the program's, not yet clicked into
+    QFont naturalFont_;
+    bool fitting_ = false;
     QString separator_ = QStringLiteral(".");
     QAction* calculator_ = nullptr;
     QToolButton* button_ = nullptr; // the action's button

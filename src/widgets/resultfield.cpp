@@ -4,8 +4,6 @@
 #include "textfit.h"
 
 #include <QEvent>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 namespace kv
 {
@@ -22,12 +20,7 @@ ResultField::ResultField(QWidget* parent) : QLineEdit(parent), naturalFont_(font
 
 int ResultField::textRoom() const
 {
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    const QMargins margins = textMargins();
-    constexpr int lineEditMargin = 2; // QLineEdit's own, on each side
-    return contents.width() - margins.left() - margins.right() - 2 * lineEditMargin;
+    return lineEditTextRoom(this);
 }
 
 void ResultField::fitText()

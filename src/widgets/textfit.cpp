@@ -2,8 +2,14 @@
 
 #include "fonts.h"
 
+#include <algorithm>
+
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolButton>
 
 namespace kv
 {
@@ -48,6 +54,25 @@ QFont fittingFont(const QFont& font, const QString& text, int width)
         }
     }
     return sized(font, MinimumTextPixels);
+}
+
+int lineEditTextRoom(const QLineEdit* edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(
+                                              QStyle::PM_DefaultFrameWidth, &option, edit)
+                                        : 0;
+    QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    // The buttons of the edit's actions sit inside its contents.
+    for (const QToolButton* button :
+         edit->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        if (button->isVisibleTo(edit) && button->x() > contents.center().x())
+            contents.setRight(std::min(contents.right(), button->x() - 1));
+    }
+    const QMargins margins = edit->textMargins();
+    constexpr int lineEditMargin = 2; // QLineEdit's own, on each side
+    return contents.width() - margins.left() - margins.right() - 2 * lineEditMargin;
 }
 
 } // namespace kv

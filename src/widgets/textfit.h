@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+class QLineEdit;
+
 namespace kv
 {
 
@@ -15,5 +17,9 @@ constexpr int MinimumTextPixels = 8;
 // below MinimumTextPixels at which it fits (or the same face at
 // MinimumTextPixels when it fits at none).
 QFont fittingFont(const QFont& font, const QString& text, int width);
+
+// The width a line edit draws its text in: inside its frame and margins,
+// left of a button it holds on its trailing side.
+int lineEditTextRoom(const QLineEdit* edit);
 
 } // namespace kv
