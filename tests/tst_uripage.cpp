@@ -1,6 +1,7 @@
 // The URI page: network choice, equivalent resistance, the two ways into the
 // distribution, the distribution itself, refusals and the clear.
 #include "circuitpicture.h"
+#include "presetlist.h"
 #include "radiogroup.h"
 #include "skincontrols.h"
 #include "textfit.h"
@@ -88,6 +89,7 @@ private slots:
     void clearFromEveryState_data();
     void clearFromEveryState();
     void resistanceAtItsMaximumIsShownWhole();
+    void everyNetworkIsNamedWholeInTheClosedList();
 };
 
 void TestUriPage::startState()
@@ -454,6 +456,22 @@ void TestUriPage::resistanceAtItsMaximumIsShownWhole()
     QCOMPARE(r1->text(), f.local("1000000,00"));
     QCOMPARE(r1->cursorPosition(), 0);
     QVERIFY(QFontMetrics(r1->font()).horizontalAdvance(r1->text()) <= kv::lineEditTextRoom(r1));
+}
+
+// The closed network list draws the chosen row smaller where it does not
+// fit ("Párhuzamos -> 2 ellenállásso" was cut).
+void TestUriPage::everyNetworkIsNamedWholeInTheClosedList()
+{
+    WindowFixture f;
+    f.window.bsSkinPageControl1->setCurrentIndex(3);
+    auto* list = f.find<kv::PresetList>("bssCBkapcsT");
+    for (int row = 0; row < list->count(); ++row) {
+        list->setCurrentIndex(row);
+        const QFont shown = list->shownFont();
+        QVERIFY2(QFontMetrics(shown).horizontalAdvance(list->currentText()) <= list->textRoom(),
+                 qPrintable(list->currentText()));
+        QVERIFY(QFontInfo(shown).pixelSize() >= kv::MinimumTextPixels);
+    }
 }
 
 QTEST_MAIN(TestUriPage)

@@ -1,11 +1,14 @@
 #include "presetlist.h"
 
 #include "skin.h"
+#include "textfit.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <algorithm>
 
 namespace kv
@@ -99,6 +102,33 @@ void PresetList::keyPressEvent(QKeyEvent* event)
         return;
     }
     QComboBox::keyPressEvent(event);
+}
+
+int PresetList::textRoom() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    constexpr int labelMargin = 2; // inside the field, on each side
+    return field.width() - 2 * labelMargin;
+}
+
+QFont PresetList::shownFont() const
+{
+    return fittingFont(font(), currentText(), textRoom());
+}
+
+// QComboBox's own painting, with the chosen row in the font that fits it.
+void PresetList::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.setFont(shownFont());
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void PresetList::showPopup()

@@ -34,8 +34,15 @@ public:
 
     void showPopup() override;
 
+    // The width the closed list draws its row in, and the font it draws it
+    // in: smaller, down to a legible size or a narrow face, when the row
+    // does not fit.
+    int textRoom() const;
+    QFont shownFont() const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString caption_;
