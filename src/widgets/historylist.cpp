@@ -1,5 +1,6 @@
 #include "historylist.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -59,7 +60,27 @@ void HistoryList::keyPressEvent(QKeyEvent* event)
         clear_->trigger();
         return;
     }
+    const int before = currentRow();
     QListWidget::keyPressEvent(event);
+    // A move key that moves nothing (the list's one line, or its end)
+    // still tells a screen reader where the focus is: on the current line.
+    const int key = event->key();
+    const bool moveKey = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Home ||
+                         key == Qt::Key_End || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+    if (moveKey && currentRow() == before && before >= 0 && QAccessible::isActive())
+        announceCurrentLine();
+}
+
+void HistoryList::announceCurrentLine()
+{
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    QAccessibleInterface* line = table ? table->cellAt(currentRow(), 0) : nullptr;
+    if (!line)
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(list->indexOfChild(line));
+    QAccessible::updateAccessibility(&focus);
 }
 
 void HistoryList::copySelected() const

@@ -34,6 +34,7 @@ protected:
 
 private:
     void updateActions();
+    void announceCurrentLine();
 
     QAction* copy_ = nullptr;
     QAction* copyAll_ = nullptr;
