@@ -97,6 +97,7 @@ private slots:
     void closesUnchanged();
     void typingIntoTheFieldClosesItFirst();
     void keyboardInsideThePopup();
+    void focusOnTheDisplayWhileOpenedFromTheKeyboard();
     void altF4ClosesTheWindow_data();
     void altF4ClosesTheWindow();
     void reopenedOnZeroStartsANewNumber();
@@ -348,6 +349,28 @@ void TestCalcPopup::reopenedOnZeroStartsANewNumber()
     QCOMPARE(f.display(), QStringLiteral("42"));
     Fixture::typeHere(QStringLiteral("5"));
     QCOMPARE(f.display(), QStringLiteral("5"));
+}
+
+// Opened from the keyboard the calculator's display has the focus (where a
+// screen reader reads it as it changes) while the keys work the calculator;
+// closed, the focus is back in the field. Opened by the mouse the field
+// keeps the focus.
+void TestCalcPopup::focusOnTheDisplayWhileOpenedFromTheKeyboard()
+{
+    Fixture f;
+    QVERIFY(f.activate());
+    QVERIFY(f.openFromTheKeyboard());
+    QTRY_COMPARE(QApplication::focusWidget(), f.popup()->display());
+    Fixture::typeHere(QStringLiteral("12"));
+    QVERIFY(f.field->isCalculatorOpen());
+    QCOMPARE(f.display(), QStringLiteral("12"));
+    Fixture::pressHere(Qt::Key_Escape);
+    QTRY_VERIFY(!f.field->isCalculatorOpen());
+    QTRY_COMPARE(QApplication::focusWidget(), f.field);
+
+    QVERIFY(f.open());
+    QCOMPARE(QApplication::focusWidget(), f.field);
+    Fixture::pressHere(Qt::Key_Escape);
 }
 
 // Alt+F4 closes the window whatever holds the keys: the field, or the open

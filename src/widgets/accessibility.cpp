@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include "calcpopup.h"
 #include "circuitpicture.h"
 #include "presetlist.h"
 #include "radiogroup.h"
@@ -435,6 +436,47 @@ private:
     QString announced_; // the row the last text event told of
 };
 
+// The display of a field's calculator: a read-only text (its accessible
+// name, "Kijelző") whose value is the number shown, so a screen reader
+// reads the display again at each change while the focus is on it.
+class CalcDisplayAccessible : public ShownTextAccessible, public QAccessibleValueInterface
+{
+public:
+    CalcDisplayAccessible(QLabel* display, CalcPopup* popup)
+        : ShownTextAccessible(display, QAccessible::EditableText), popup_(popup)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return ShownTextAccessible::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = ShownTextAccessible::state();
+        state.readOnly = true;
+        return state;
+    }
+
+    QVariant currentValue() const override
+    {
+        return popup_ ? popup_->engine().value() : 0.0;
+    }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return {}; }
+    QVariant minimumValue() const override { return {}; }
+    QVariant minimumStepSize() const override { return {}; }
+
+protected:
+    QString shown() const override { return static_cast<const QLabel*>(widget())->text(); }
+
+private:
+    QPointer<CalcPopup> popup_;
+};
+
 QAccessibleInterface* skinnedControls(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -458,6 +500,11 @@ QAccessibleInterface* skinnedControls(const QString& className, QObject* object)
                                        [link] { link->activate(); });
     if (auto* label = qobject_cast<FramedLabel*>(widget))
         return new FramedLabelAccessible(label);
+    if (auto* popup = qobject_cast<CalcPopup*>(widget->parentWidget());
+        popup && widget == popup->display())
+        return new CalcDisplayAccessible(popup->display(), popup);
+    if (qobject_cast<CalcPopup*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Dialog);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         return new LineEditAccessible(edit);
     if (auto* list = qobject_cast<PresetList*>(widget))

@@ -3,6 +3,7 @@
 #include "skin.h"
 #include "textfit.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -25,6 +26,7 @@ CalcPopup::CalcPopup(QWidget* owner, QWidget* toggleButton)
     framePalette.setColor(QPalette::WindowText, QColor(skin::Border));
     setPalette(framePalette);
     setFixedWidth(Width);
+    setAccessibleName(QStringLiteral("Számológép"));
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 4, 4);
@@ -128,7 +130,14 @@ void CalcPopup::popUp(double value, int precision, const QString& decimalSeparat
     QScreen* screen = owner_->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect(field.topLeft(), size());
     move(placement(field, size(), available));
+    // Opened from the keyboard the display takes the focus (with the
+    // popup's reason, so the field keeps its calculator open); opened by
+    // the mouse the field keeps it, also after a keyboard session.
+    if (keys_ == Keys::ToOwner)
+        display_->clearFocus();
     show();
+    if (keys_ == Keys::ToCalculator)
+        display_->setFocus(Qt::PopupFocusReason);
 }
 
 QPoint CalcPopup::placement(const QRect& field, const QSize& size, const QRect& screen)
@@ -170,6 +179,10 @@ void CalcPopup::refresh()
     display_->setText(text);
     memoryMark_->setText(engine_.memoryMarked() ? QStringLiteral("M") : QString());
     okButton_->setEnabled(!engine_.hasError());
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(display_, engine_.value());
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void CalcPopup::keyPressEvent(QKeyEvent* event)

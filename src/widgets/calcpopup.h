@@ -36,6 +36,10 @@ public:
     static QPoint placement(const QRect& field, const QSize& size, const QRect& screen);
 
     const CalcEngine& engine() const { return engine_; }
+    // The display. Opened from the keyboard, the popup puts the focus on it,
+    // so a screen reader reads it as it changes (the keys still go to the
+    // calculator).
+    QLabel* display() const { return display_; }
 
 signals:
     void accepted(double result);

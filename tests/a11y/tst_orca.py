@@ -196,6 +196,31 @@ class OrcaTest(unittest.TestCase):
         # Written first, then focused: the total is read.
         self.assertHeard("distribution", "16 V")
 
+    def test_history_list_with_one_line(self):
+        s = self.session
+        s.step("inputs", text="100")
+        s.step("sensitivity", "Tab", text="90")
+        s.step("distance", "Tab", text="10")
+        s.step("calculate", "F9")
+        s.step("to history", "shift+Tab")
+        s.step("down", "Down")
+        self.assertHeard("to history", "Előzmények", "1 elemű lista")
+        # The one line is read although the key moves nothing.
+        self.assertHeard("down", "110 dB/1m.....90 dB/10m")
+
+    def test_field_calculator(self):
+        s = self.session
+        s.step("open", "alt+Down")
+        s.step("digits", text="12")
+        s.step("plus", text="+3")
+        s.step("equals", "Return")
+        s.step("close", "Escape")
+        self.assertHeard("open", "Számológép", "Kijelző")
+        self.assertHeard("digits", "12")
+        self.assertHeard("equals", "15")
+        # Closed, it says where the focus is back.
+        self.assertHeard("close", "Hangfal max P: szerkesztőmező")
+
 
 if __name__ == "__main__":
     PROGRAM = sys.argv.pop(1)
