@@ -37,6 +37,10 @@ private slots:
     void clamp();
     void keyFilter_data();
     void keyFilter();
+    void typeableText_data();
+    void typeableText();
+    void textOnLeaving_data();
+    void textOnLeaving();
     void typedText_data();
     void typedText();
 };
@@ -265,6 +269,67 @@ void TestEntryRules::typedText()
     if (valueSet)
         QCOMPARE(*outcome.value, value);
     QCOMPARE(QByteArray::fromStdString(outcome.replacement.value_or("")), replacement);
+}
+
+// What a paste or a drop may leave in a field: only what keys could type.
+void TestEntryRules::typeableText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("separator");
+    QTest::addColumn<bool>("typeable");
+    QTest::newRow("empty") << QByteArray("") << QByteArray(",") << true;
+    QTest::newRow("number") << QByteArray("12,5") << QByteArray(",") << true;
+    QTest::newRow("ill-formed but typeable") << QByteArray("12-5") << QByteArray(",") << true;
+    QTest::newRow("separator first") << QByteArray(",5") << QByteArray(",") << true;
+    QTest::newRow("point under point") << QByteArray("1.5") << QByteArray(".") << true;
+    QTest::newRow("multi-byte separator")
+        << QByteArray("1\u066B5") << QByteArray("\u066B") << true;
+    QTest::newRow("letters") << QByteArray("abc") << QByteArray(",") << false;
+    QTest::newRow("digit group blank") << QByteArray("1 000") << QByteArray(",") << false;
+    QTest::newRow("two separators") << QByteArray("1,2,3") << QByteArray(",") << false;
+    QTest::newRow("two minuses") << QByteArray("--1") << QByteArray(",") << false;
+    QTest::newRow("line feed") << QByteArray("12\n") << QByteArray(",") << false;
+    QTest::newRow("point under comma") << QByteArray("1.5") << QByteArray(",") << false;
+    QTest::newRow("plus") << QByteArray("+3") << QByteArray(",") << false;
+}
+
+void TestEntryRules::typeableText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, separator);
+    QFETCH(bool, typeable);
+    QCOMPARE(kv::isTypeableText(text.toStdString(), separator.toStdString()), typeable);
+}
+
+// A field left holding a text that is no number shows the number it
+// computes with; a number stays as typed.
+void TestEntryRules::textOnLeaving_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QByteArray>("shown"); // empty: kept as typed
+    QTest::newRow("number kept") << QByteArray("12,5") << 12.5 << QByteArray();
+    QTest::newRow("trailing separator kept") << QByteArray("12,") << 12.0 << QByteArray();
+    QTest::newRow("ill-formed") << QByteArray("12-5") << 12.0 << QByteArray("12,00");
+    QTest::newRow("minus alone") << QByteArray("-") << 7.0 << QByteArray("7,00");
+    QTest::newRow("empty") << QByteArray("") << 12.0 << QByteArray("12,00");
+    QTest::newRow("pasted letters") << QByteArray("abc") << 7.0 << QByteArray("7,00");
+}
+
+void TestEntryRules::textOnLeaving()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(double, value);
+    QFETCH(QByteArray, shown);
+    for (const char* sep : {",", "."}) {
+        const std::optional<std::string> rewritten = kv::textOnLeaving(
+            withSeparator(text.constData(), sep).toStdString(), value, 2, sep);
+        if (shown.isEmpty())
+            QVERIFY(!rewritten);
+        else
+            QCOMPARE(QByteArray::fromStdString(rewritten.value_or("(kept)")),
+                     withSeparator(shown.constData(), sep));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestEntryRules)

@@ -56,6 +56,8 @@ private slots:
     void localeChangeIsFollowed();
     void propertiesByName();
     void narrowFieldShowsTheWholeNumber();
+    void textThatIsNoNumberIsRewrittenOnLeaving_data();
+    void textThatIsNoNumberIsRewrittenOnLeaving();
 };
 
 void TestNumericEdit::typing_data()
@@ -209,32 +211,42 @@ void TestNumericEdit::initialTextIsNotRead()
     QCOMPARE(f.field->value(), 0.0);
 }
 
+// A paste obeys the typed keys' rules: what keys could not type is refused
+// whole, with a beep, and the field keeps its text (pasted letters used to
+// stay shown while the field computed with the old value).
 void TestNumericEdit::paste_data()
 {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("refused");
 
     // The field starts at 7 with its text selected.
-    QTest::newRow("number") << "12,5" << 12.5;
-    QTest::newRow("letters") << "abc" << 7.0;
-    QTest::newRow("several separators") << "1,2,3" << 7.0;
-    QTest::newRow("point under a comma locale") << "1.5" << 7.0;
-    QTest::newRow("10000 digits") << QString(10000, QLatin1Char('9')) << 1000.0;
-    QTest::newRow("10000 letters") << QString(10000, QLatin1Char('x')) << 7.0;
-    QTest::newRow("negative") << "-3" << 0.0;
-    QTest::newRow("blank and digits") << " 42" << 7.0;
+    QTest::newRow("number") << "12,5" << 12.5 << false;
+    QTest::newRow("letters") << "abc" << 7.0 << true;
+    QTest::newRow("several separators") << "1,2,3" << 7.0 << true;
+    QTest::newRow("point under a comma locale") << "1.5" << 7.0 << true;
+    QTest::newRow("10000 digits") << QString(10000, QLatin1Char('9')) << 1000.0 << false;
+    QTest::newRow("10000 letters") << QString(10000, QLatin1Char('x')) << 7.0 << true;
+    QTest::newRow("negative") << "-3" << 0.0 << false;
+    QTest::newRow("blank and digits") << " 42" << 7.0 << true;
+    QTest::newRow("digit group blank") << "1 000" << 7.0 << true;
 }
 
 void TestNumericEdit::paste()
 {
     QFETCH(QString, clipboard);
     QFETCH(double, value);
+    QFETCH(bool, refused);
 
     Fixture f(testing::commaLocale());
     f.field->setValue(7);
     f.field->selectAll();
+    QSignalSpy beeps(f.field, &kv::NumericEdit::keyRefused);
     QApplication::clipboard()->setText(clipboard);
     QTest::keyClick(f.field, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(beeps.count(), refused ? 1 : 0);
+    if (refused)
+        QCOMPARE(f.field->text(), QStringLiteral("7,00"));
 
     QCOMPARE(f.field->value(), value);
     QVERIFY(f.field->value() >= f.field->minValue() && f.field->value() <= f.field->maxValue());
@@ -419,6 +431,38 @@ void TestNumericEdit::narrowFieldShowsTheWholeNumber()
     QCOMPARE(f.field->text(), QStringLiteral("999999"));
     QCOMPARE(f.field->value(), 999999.0);
     QVERIFY(showsWhole());
+}
+
+// What the field shows is what it computes with: left holding a text that
+// is no number ("12-5" computed with 12 and stayed shown), the field shows
+// the number it computes with; a number stays as typed.
+void TestNumericEdit::textThatIsNoNumberIsRewrittenOnLeaving_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("value");
+    QTest::newRow("minus after digits") << "12-5" << "12,00" << 12.0;
+    QTest::newRow("minus alone") << "-" << "7,00" << 7.0;
+    QTest::newRow("nothing") << "" << "7,00" << 7.0;
+    QTest::newRow("number") << "12,5" << "12,5" << 12.5;
+}
+
+void TestNumericEdit::textThatIsNoNumberIsRewrittenOnLeaving()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+    Fixture f(testing::commaLocale());
+    f.field->setValue(7);
+    QVERIFY(f.activate());
+    f.field->setFocus(Qt::TabFocusReason);
+    f.field->selectAll();
+    QTest::keyClick(f.field, Qt::Key_Backspace);
+    QTest::keyClicks(f.field, typed);
+    QTest::keyClick(f.field, Qt::Key_Tab);
+    QTRY_VERIFY(f.other->hasFocus());
+    QCOMPARE(f.field->text(), shown);
+    QCOMPARE(f.field->value(), value);
 }
 
 QTEST_MAIN(TestNumericEdit)

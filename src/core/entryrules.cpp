@@ -120,6 +120,38 @@ bool acceptsTypedCharacter(std::string_view typed, std::string_view text, std::s
     return false;
 }
 
+bool isTypeableText(std::string_view text, std::string_view sep)
+{
+    bool separator = false;
+    bool minus = false;
+    while (!text.empty()) {
+        if (!sep.empty() && text.substr(0, sep.size()) == sep) {
+            if (separator)
+                return false;
+            separator = true;
+            text.remove_prefix(sep.size());
+            continue;
+        }
+        if (text.front() == '-') {
+            if (minus)
+                return false;
+            minus = true;
+        } else if (!isDigit(text.front())) {
+            return false;
+        }
+        text.remove_prefix(1);
+    }
+    return true;
+}
+
+std::optional<std::string> textOnLeaving(std::string_view text, double value, int decimals,
+                                         std::string_view sep)
+{
+    if (isWellFormedNumber(text, sep))
+        return std::nullopt;
+    return floatToFixed(value, decimals, sep);
+}
+
 TypingOutcome applyTypedText(std::string_view text, std::string_view sep, const Range& range,
                              int decimals)
 {

@@ -33,6 +33,18 @@ std::optional<double> parseNumber(std::string_view text, std::string_view decima
 bool acceptsTypedCharacter(std::string_view typed, std::string_view text,
                            std::string_view decimalSeparator);
 
+// Whether `text` can be typed into an empty field key by key: digits, at
+// most one "-" and at most one separator, nothing else. A paste or a drop
+// must leave the field holding such a text.
+bool isTypeableText(std::string_view text, std::string_view decimalSeparator);
+
+// The text a field shows once it is left, or read by a calculation, while
+// holding `text` with `value` as the number it computes with: nullopt keeps
+// a well-formed number as typed; any other text is rewritten to the value
+// with `decimals` decimals, so what the field shows is what it computes with.
+std::optional<std::string> textOnLeaving(std::string_view text, double value, int decimals,
+                                         std::string_view decimalSeparator);
+
 // What a change of the field's text does to the field.
 struct TypingOutcome {
     std::optional<double> value;            // the new Value; nullopt keeps the old one

@@ -11,11 +11,34 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QToolButton>
+#include <QValidator>
 
 #include <algorithm>
 
 namespace kv
 {
+namespace
+{
+
+// Lets an edit that is no key (a paste, a drop, a middle click) leave only
+// a text the keys could type; the line edit refuses any other whole.
+class TypeableTextValidator : public QValidator
+{
+public:
+    explicit TypeableTextValidator(NumericEdit* field) : QValidator(field), field_(field) {}
+
+    State validate(QString& input, int&) const override
+    {
+        return isTypeableText(input.toStdString(), field_->decimalSeparator().toStdString())
+                   ? Acceptable
+                   : Invalid;
+    }
+
+private:
+    NumericEdit* field_;
+};
+
+} // namespace
 
 NumericEdit::NumericEdit(QWidget* parent) : QLineEdit(parent)
 {
@@ -34,6 +57,8 @@ NumericEdit::NumericEdit(QWidget* parent) : QLineEdit(parent)
     button_->setAccessibleName(calculator_->text());
     connect(this, &QLineEdit::textChanged, this, &NumericEdit::onTextChanged);
     connect(this, &QLineEdit::textEdited, this, [this] { clickSelectsAll_ = false; });
+    setValidator(new TypeableTextValidator(this));
+    connect(this, &QLineEdit::inputRejected, this, &NumericEdit::refuseKey);
     naturalFont_ = font();
     setInitialText(QStringLiteral("0"));
 }
@@ -222,6 +247,14 @@ void NumericEdit::resizeEvent(QResizeEvent* event)
 void NumericEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
+    // Left (for the calculator's popup it is not), the field shows the
+    // number it computes with where its text is no number. (A calculation
+    // moves the focus on, or shows its refusal, so it leaves the field.)
+    if (event->reason() != Qt::PopupFocusReason) {
+        if (const std::optional<std::string> shown =
+                textOnLeaving(text().toStdString(), value_, decimals_, separator_.toStdString()))
+            writeOwnText(QString::fromStdString(*shown));
+    }
     fitShownText();
     if (event->reason() != Qt::PopupFocusReason)
         closeCalculator();
