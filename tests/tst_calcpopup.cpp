@@ -5,6 +5,7 @@
 
 #include <QFontInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -98,6 +99,7 @@ private slots:
     void typingIntoTheFieldClosesItFirst();
     void keyboardInsideThePopup();
     void focusOnTheDisplayWhileOpenedFromTheKeyboard();
+    void clickOutsideGoesOnToWhatItHits();
     void altF4ClosesTheWindow_data();
     void altF4ClosesTheWindow();
     void reopenedOnZeroStartsANewNumber();
@@ -371,6 +373,31 @@ void TestCalcPopup::focusOnTheDisplayWhileOpenedFromTheKeyboard()
     QVERIFY(f.open());
     QCOMPARE(QApplication::focusWidget(), f.field);
     Fixture::pressHere(Qt::Key_Escape);
+}
+
+// A click outside the open calculator closes it and goes on to what it
+// hits, a button of the window such as its caption's close button (on X
+// the click used to end with the calculator); a click on the field's own
+// button only closes the calculator.
+void TestCalcPopup::clickOutsideGoesOnToWhatItHits()
+{
+    Fixture f;
+    auto* button = new QPushButton(QStringLiteral("Bezárás"), &f.window);
+    f.window.layout()->addWidget(button);
+    QVERIFY(f.activate());
+    QSignalSpy clicked(button, &QPushButton::clicked);
+
+    QVERIFY(f.open());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(!f.field->isCalculatorOpen());
+    QTRY_COMPARE(clicked.count(), 1);
+
+    QVERIFY(f.open());
+    QTest::mouseClick(f.field->calculatorButton(), Qt::LeftButton);
+    QTRY_VERIFY(!f.field->isCalculatorOpen());
+    QTest::qWait(50);
+    QVERIFY(!f.field->isCalculatorOpen()); // not opened again
+    QCOMPARE(clicked.count(), 1);
 }
 
 // Alt+F4 closes the window whatever holds the keys: the field, or the open

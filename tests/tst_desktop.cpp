@@ -1,6 +1,8 @@
 // What only a real desktop shows, checked against what the X server and the
 // window manager report: where the drop-down lists open and what they show,
 // the titles and frames of the windows, the focus after a dialog.
+#include "calcpopup.h"
+#include "numericedit.h"
 #include "presetlist.h"
 #include "windowfixture.h"
 #include "x11/xwindow.h"
@@ -10,6 +12,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 using testing::WindowFixture;
 
@@ -22,6 +25,7 @@ private slots:
     void listPopups();
     void windowTitles();
     void refusalMessageOnTheDesktop();
+    void closeButtonWhileACalculatorIsOpen();
 };
 
 void TestDesktop::listPopups_data()
@@ -146,6 +150,28 @@ void TestDesktop::refusalMessageOnTheDesktop()
     // The focus goes back where it was, and typing goes on there.
     QTRY_COMPARE(QApplication::focusWidget(), power);
     QVERIFY(testing::waitActive(&f.window));
+}
+
+// The caption's close button closes the window also while a field's
+// calculator is open: the X server's own pointer clicks it (xdotool), as a
+// user does. (The click only closed the calculator: Qt on X does not pass
+// on the click that closes a popup.)
+void TestDesktop::closeButtonWhileACalculatorIsOpen()
+{
+    WindowFixture f;
+    QVERIFY(f.active);
+    kv::NumericEdit* power = f.field("bsscEmaxP");
+    power->openCalculator();
+    QTRY_VERIFY(power->isCalculatorOpen());
+    QVERIFY(QTest::qWaitForWindowExposed(static_cast<QWidget*>(power->calculator())));
+    auto* close = f.window.captionBar()->findChild<QToolButton*>(QStringLiteral("closeButton"));
+    QVERIFY(close);
+    const QPoint target = close->mapToGlobal(close->rect().center()) * close->devicePixelRatioF();
+    testing::xTool(QStringLiteral("xdotool"),
+                   {QStringLiteral("mousemove"), QString::number(target.x()),
+                    QString::number(target.y()), QStringLiteral("click"), QStringLiteral("1")});
+    QTRY_VERIFY(!power->isCalculatorOpen());
+    QTRY_VERIFY(!f.window.isVisible());
 }
 
 QTEST_MAIN(TestDesktop)

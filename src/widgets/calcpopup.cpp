@@ -4,11 +4,13 @@
 #include "textfit.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -230,12 +232,29 @@ void CalcPopup::keyPressEvent(QKeyEvent* event)
 void CalcPopup::mousePressEvent(QMouseEvent* event)
 {
     if (!rect().contains(event->position().toPoint())) {
-        // A click on the field's own button closes the popup; it must not
-        // reach the button as well, which would open the popup again.
+        // A click outside closes the popup and goes on to what it hits (a
+        // button of the window, its caption's close button). Qt passes the
+        // press on under Windows but not under X, where the release then
+        // goes to the closed popup; so the popup passes the whole click on
+        // itself, everywhere. A click on the field's own button only closes
+        // the popup: it must not open it again.
+        setAttribute(Qt::WA_NoMouseReplay);
         const QPoint global = event->globalPosition().toPoint();
-        if (toggleButton_ && toggleButton_->rect().contains(toggleButton_->mapFromGlobal(global)))
-            setAttribute(Qt::WA_NoMouseReplay);
         close();
+        QWidget* target = QApplication::widgetAt(global);
+        if (!target || (toggleButton_ && (target == toggleButton_ ||
+                                          toggleButton_->isAncestorOf(target))))
+            return;
+        const QPointF local = target->mapFromGlobal(event->globalPosition());
+        QMouseEvent press(QEvent::MouseButtonPress, local, event->globalPosition(),
+                          event->button(), event->buttons(), event->modifiers());
+        QMouseEvent release(QEvent::MouseButtonRelease, local, event->globalPosition(),
+                            event->button(), event->buttons() & ~event->button(),
+                            event->modifiers());
+        QPointer<QWidget> hit = target;
+        QCoreApplication::sendEvent(hit, &press);
+        if (hit)
+            QCoreApplication::sendEvent(hit, &release);
         return;
     }
     QFrame::mousePressEvent(event);
