@@ -65,6 +65,19 @@ inline void name(QWidget* control, QLabel* caption)
     caption->setBuddy(control);
 }
 
+// Gives the caption of a field its unit for assistive technology
+// ("Hangfal max P (W):"): a screen reader reads a field by its caption, and
+// reads one label only.
+inline void unit(QLabel* caption, const QLabel* unit)
+{
+    QString text = caption->text().trimmed();
+    const bool colon = text.endsWith(QLatin1Char(':'));
+    if (colon)
+        text.chop(1);
+    caption->setAccessibleName(text + QStringLiteral(" (") + unit->text() + QLatin1Char(')') +
+                               (colon ? QStringLiteral(":") : QString()));
+}
+
 // Locks (disables) the controls, in the order given.
 inline void lock(std::initializer_list<QWidget*> controls)
 {

@@ -121,6 +121,9 @@ void TLimiter::buildLimiterPage()
     form::name(bsscEP, bsSkinStdLabel8);
     form::name(bsscER, bsSkinStdLabel9);
     form::name(bsscEG, bsSkinStdLabel10);
+    form::unit(bsSkinStdLabel8, bsSkinStdLabel6);
+    form::unit(bsSkinStdLabel9, bsSkinStdLabel7);
+    form::unit(bsSkinStdLabel10, bsSkinStdLabel11);
     form::name(bssceOffset, bsSkinLabel16);
     form::name(bssELH, bsSkinLabel15);
     bsslCPP->setAccessibleName(QStringLiteral("CPP"));

@@ -51,6 +51,7 @@ void placeNumberRows(TLimiter& w, QWidget* panel, std::initializer_list<NumberRo
         auto* unit = place<QLabel>(panel, row.unit.name, QRect(UnitX, row.top, UnitW, RowH),
                                    QString::fromUtf8(row.unitText));
         form::name(field, caption);
+        form::unit(caption, unit);
         w.*row.caption.member = caption;
         w.*row.field.member = field;
         w.*row.unit.member = unit;

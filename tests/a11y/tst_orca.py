@@ -149,15 +149,15 @@ class OrcaTest(unittest.TestCase):
         s.step("distance", text="10")
         s.step("calculate", "F9")
         s.step("clear", "F8")
-        # Each field is read by its caption with its whole text.
-        self.assertHeard("to sensitivity", "Hangfal érzékenység", "0 kijelölve")
-        self.assertHeard("to distance", "Hangfaltól való táv", "0,00 kijelölve")
+        # Each field is read by its caption and unit, with its whole text.
+        self.assertHeard("to sensitivity", "Hangfal érzékenység (dB/1W/1m):", "0 kijelölve")
+        self.assertHeard("to distance", "Hangfaltól való táv. (m):", "0,00 kijelölve")
         # The result the focus lands on is read whole.
         self.assertHeard("calculate", "Hangnyomás 1m", "110 dB.")
         # The clear says where the focus went; captions are read with their
         # fields, never as loose text of the panel.
-        self.assertHeard("clear", "Hangfal max P: szerkesztőmező")
-        self.assertNotHeard("clear", "Hangfaltól való táv.:")
+        self.assertHeard("clear", "Hangfal max P (W): szerkesztőmező")
+        self.assertNotHeard("clear", "Hangfaltól való táv.")
 
     def test_pages_are_named(self):
         s = self.session
@@ -219,7 +219,7 @@ class OrcaTest(unittest.TestCase):
         self.assertHeard("digits", "12")
         self.assertHeard("equals", "15")
         # Closed, it says where the focus is back.
-        self.assertHeard("close", "Hangfal max P: szerkesztőmező")
+        self.assertHeard("close", "Hangfal max P (W): szerkesztőmező")
 
 
 if __name__ == "__main__":
