@@ -214,6 +214,12 @@ void TFAboutUs::FormActivate()
     sxVersionInfo->SetFileName(executable_);
     Label7->setText(sxVersionInfo->FileVersion());
     Label7->adjustSize();
+    // The picture holds the focus: named by what the box says, it is what
+    // a screen reader reads when the box opens.
+    BMShapedForm1->setAccessibleName(QStringList{Label1->text() + QLatin1Char(' ') + Label3->text(),
+                                                 Label2->text(), Label5->text(),
+                                                 Label6->text() + QLatin1Char(' ') + Label7->text()}
+                                         .join(QStringLiteral(". ")));
 }
 
 void TFAboutUs::BMShapedForm1Click()

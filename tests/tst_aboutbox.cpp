@@ -126,6 +126,10 @@ void TestAboutBox::placedAndFilledOnActivation()
     QCOMPARE(colourOf(f.box.lWEB), TFAboutUs::GoldenYellow);
     QCOMPARE(colourOf(f.box.lEmail), TFAboutUs::GoldenYellow);
     QCOMPARE(f.box.Label7->text(), QStringLiteral("1.4.3.25"));
+    // The picture holds the focus: a screen reader reads what the box says.
+    QCOMPARE(f.box.BMShapedForm1->accessibleName(),
+             QStringLiteral("Kvintora Kalkulátor. Írta: Bravonix fejlesztőcsapat. "
+                            "Megrendelő: Kvintora. Version: 1.4.3.25"));
 
     // Moved away and activated again: back at its place.
     if (!testing::placesItsOwnWindows())

@@ -221,6 +221,18 @@ class OrcaTest(unittest.TestCase):
         # Closed, it says where the focus is back.
         self.assertHeard("close", "Hangfal max P (W): szerkesztőmező")
 
+    def test_about_box(self):
+        s = self.session
+        s.step("to maker", "shift+Tab", "shift+Tab")
+        s.step("open", "space")
+        s.step("tab", "Tab")
+        s.step("close", "Escape")
+        # The box reads what it says, with the version, as it opens.
+        self.assertHeard("open", "Kvintora kalkulátor névjegye",
+                         "Írta: Bravonix fejlesztőcsapat", "Version: 1.")
+        self.assertHeard("tab", "A fejlesztő honlapja hivatkozás")
+        self.assertHeard("close", "Bravonix gomb")
+
 
 if __name__ == "__main__":
     PROGRAM = sys.argv.pop(1)
