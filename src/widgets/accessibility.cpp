@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace kv
@@ -165,7 +166,20 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
+    // Where a character is drawn, on the screen: flat review reads a text by
+    // the lines its characters lie on.
+    QRect characterRect(int offset) const override
+    {
+        const QString line = shown();
+        if (offset < 0 || offset >= line.size())
+            return {};
+        const QFontMetrics metrics(shownFont());
+        const QRect room = shownRect();
+        const QRect local(room.left() + metrics.horizontalAdvance(line.left(offset)),
+                          room.center().y() - metrics.height() / 2,
+                          metrics.horizontalAdvance(line.at(offset)), metrics.height());
+        return QRect(widget()->mapToGlobal(local.topLeft()), local.size());
+    }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* startOffset, int* endOffset) const override
@@ -175,6 +189,9 @@ public:
 
 protected:
     virtual QString shown() const = 0;
+    // The font the line is drawn in, and the area it starts at the left of.
+    virtual QFont shownFont() const { return widget()->font(); }
+    virtual QRect shownRect() const { return widget()->contentsRect(); }
 };
 
 // A framed label. A result label is read as a read-only result field is: a
@@ -222,7 +239,16 @@ public:
     }
 
 protected:
-    QString shown() const override { return static_cast<const QLabel*>(widget())->text(); }
+    QString shown() const override { return label()->text(); }
+    QFont shownFont() const override { return label()->shownFont(); }
+    QRect shownRect() const override
+    {
+        const int inset = std::max(label()->indent(), 0);
+        return label()->contentsRect().adjusted(inset, 0, -inset, 0);
+    }
+
+private:
+    const FramedLabel* label() const { return static_cast<const FramedLabel*>(widget()); }
 };
 
 // A one-line edit: Qt's own interface, but for the attribute run of the
@@ -419,6 +445,7 @@ public:
 
 protected:
     QString shown() const override { return list()->currentText(); }
+    QFont shownFont() const override { return list()->shownFont(); }
 
 private:
     PresetList* list() const { return static_cast<PresetList*>(widget()); }
@@ -521,11 +548,6 @@ QAccessibleInterface* skinnedControls(const QString& className, QObject* object)
         if (QTabWidget* tabs = tabWidgetOfPage(widget))
             return new TabPageAccessible(widget, tabs);
     }
-    // The stack of a tab widget's pages is no more than their background:
-    // not a layered pane to announce.
-    if (className == QLatin1String("QStackedWidget") &&
-        qobject_cast<QTabWidget*>(widget->parentWidget()))
-        return new QAccessibleWidget(widget, QAccessible::Client);
     // A plain top-level window (no dialog, popup or tool window) is a frame
     // named by its title, as desktop applications' windows are.
     if (className == QLatin1String("QWidget") && widget->isWindow() &&

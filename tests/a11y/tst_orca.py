@@ -17,7 +17,7 @@ import unittest
 
 PROGRAM = None
 WINDOW_TITLE = "Kvintora kalkulátor"
-SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?\{")
+SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?\[?\{")
 # Orca needs this long to take in an event and speak it.
 KEY_PAUSE = 1.0
 
@@ -232,6 +232,21 @@ class OrcaTest(unittest.TestCase):
                          "Írta: Bravonix fejlesztőcsapat", "Version: 1.")
         self.assertHeard("tab", "A fejlesztő honlapja hivatkozás")
         self.assertHeard("close", "Bravonix gomb")
+
+    def test_limiter_results_in_flat_review(self):
+        s = self.session
+        s.step("to limiter", "ctrl+Tab", "ctrl+Tab")
+        s.step("presets", "Down", "Tab", "Tab", "Tab", "Down", "Tab", "Tab", "Tab", "Down")
+        s.step("calculate", "F9")
+        # From the threshold, where the focus is, up line by line.
+        s.step("flat review", "KP_Subtract")
+        for line in range(14):
+            s.step(f"line {line}", "KP_Home")
+        heard = " | ".join(self.session.heard(f"line {line}") for line in range(14))
+        # Each result is read by its value beside its caption (it was read
+        # by its name: "RMS = RMS").
+        for result in ["CPP = 400 W", "RMS = 200 W", "Umax = 40 V", "Umax = 34,255 dBu"]:
+            self.assertIn(result, heard.replace("  ", " "), self.session.transcript())
 
 
 if __name__ == "__main__":
