@@ -577,6 +577,21 @@ void passOnUpdate(QAccessibleEvent* event)
 
 } // namespace
 
+void reportFocusOnCurrentItem(QAbstractItemView* view)
+{
+    const QModelIndex current = view->currentIndex();
+    if (!QAccessible::isActive() || !current.isValid())
+        return;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    QAccessibleInterface* item = table ? table->cellAt(current.row(), current.column()) : nullptr;
+    if (!item)
+        return;
+    QAccessibleEvent focus(view, QAccessible::Focus);
+    focus.setChild(list->indexOfChild(item));
+    QAccessible::updateAccessibility(&focus);
+}
+
 void installAccessibility()
 {
     static bool installed = false;

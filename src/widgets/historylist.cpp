@@ -1,6 +1,7 @@
 #include "historylist.h"
 
-#include <QAccessible>
+#include "accessibility.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -67,20 +68,8 @@ void HistoryList::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     const bool moveKey = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Home ||
                          key == Qt::Key_End || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
-    if (moveKey && currentRow() == before && before >= 0 && QAccessible::isActive())
-        announceCurrentLine();
-}
-
-void HistoryList::announceCurrentLine()
-{
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
-    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
-    QAccessibleInterface* line = table ? table->cellAt(currentRow(), 0) : nullptr;
-    if (!line)
-        return;
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(list->indexOfChild(line));
-    QAccessible::updateAccessibility(&focus);
+    if (moveKey && currentRow() == before)
+        reportFocusOnCurrentItem(this);
 }
 
 void HistoryList::copySelected() const

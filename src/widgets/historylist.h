@@ -34,7 +34,6 @@ protected:
 
 private:
     void updateActions();
-    void announceCurrentLine();
 
     QAction* copy_ = nullptr;
     QAction* copyAll_ = nullptr;

@@ -1,5 +1,6 @@
 #include "presetlist.h"
 
+#include "accessibility.h"
 #include "skin.h"
 #include "textfit.h"
 
@@ -141,6 +142,8 @@ void PresetList::showPopup()
         count() > maxVisibleItems() ? list->verticalScrollBar()->sizeHint().width() : 0;
     list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar);
     QComboBox::showPopup();
+    // The list opens on the chosen row: a screen reader says which.
+    reportFocusOnCurrentItem(list);
 }
 
 } // namespace kv

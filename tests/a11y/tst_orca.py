@@ -248,6 +248,17 @@ class OrcaTest(unittest.TestCase):
         for result in ["CPP = 400 W", "RMS = 200 W", "Umax = 40 V", "Umax = 34,255 dBu"]:
             self.assertIn(result, heard.replace("  ", " "), self.session.transcript())
 
+    def test_open_list(self):
+        s = self.session
+        s.step("to limiter", "ctrl+Tab", "ctrl+Tab")
+        s.step("open", "alt+Down")
+        s.step("down", "Down")
+        s.step("pick", "Return")
+        # The open list says the row it opens on, then each row reached.
+        self.assertHeard("open", "28 elemű lista", "Szabadon választott")
+        self.assertHeard("down", "Zavav Lite 8")
+        self.assertHeard("pick", "A hangfal típusa kombinált listamező", "Zavav Lite 8")
+
 
 if __name__ == "__main__":
     PROGRAM = sys.argv.pop(1)
