@@ -254,10 +254,9 @@ void NumericEdit::focusOutEvent(QFocusEvent* event)
         if (const std::optional<std::string> shown =
                 textOnLeaving(text().toStdString(), value_, decimals_, separator_.toStdString()))
             writeOwnText(QString::fromStdString(*shown));
+        closeCalculator();
     }
     fitShownText();
-    if (event->reason() != Qt::PopupFocusReason)
-        closeCalculator();
 }
 
 void NumericEdit::changeEvent(QEvent* event)
