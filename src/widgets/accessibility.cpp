@@ -463,6 +463,20 @@ private:
     QString announced_; // the row the last text event told of
 };
 
+// A picture read by what it shows: its text is its description, laid over
+// the picture from its left, so flat review reads "Soros kapcsolás 2
+// ellenállással" where a reader looks, not only the name "Kapcsolási rajz".
+class PictureAccessible : public ShownTextAccessible
+{
+public:
+    explicit PictureAccessible(QWidget* picture) : ShownTextAccessible(picture, QAccessible::Graphic)
+    {
+    }
+
+protected:
+    QString shown() const override { return widget()->accessibleDescription(); }
+};
+
 // The display of a field's calculator: a read-only text (its accessible
 // name, "Kijelző") whose value is the number shown, so a screen reader
 // reads the display again at each change while the focus is on it.
@@ -537,7 +551,7 @@ QAccessibleInterface* skinnedControls(const QString& className, QObject* object)
     if (auto* list = qobject_cast<PresetList*>(widget))
         return new PresetListAccessible(list);
     if (qobject_cast<PictureBox*>(widget))
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
+        return new PictureAccessible(widget);
     if (qobject_cast<SkinPanel*>(widget) || qobject_cast<RadioGroup*>(widget))
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     if (auto* frame = qobject_cast<QFrame*>(widget);

@@ -248,6 +248,17 @@ class OrcaTest(unittest.TestCase):
         for result in ["CPP = 400 W", "RMS = 200 W", "Umax = 40 V", "Umax = 34,255 dBu"]:
             self.assertIn(result, heard.replace("  ", " "), self.session.transcript())
 
+    def test_circuit_picture_in_flat_review(self):
+        s = self.session
+        s.step("to uri", "ctrl+shift+Tab")
+        s.step("flat review", "KP_Subtract")
+        lines = [f"line {line}" for line in range(4)]
+        for line in lines:
+            s.step(line, "KP_Page_Up")
+        heard = " | ".join(self.session.heard(line) for line in lines)
+        # The picture is read by what it shows, not only by its name.
+        self.assertIn("Soros kapcsolás 2 ellenállással", heard, self.session.transcript())
+
     def test_open_list(self):
         s = self.session
         s.step("to limiter", "ctrl+Tab", "ctrl+Tab")
