@@ -383,9 +383,7 @@ private:
 
 // A pick-only drop-down list named by its caption, whose text is the chosen
 // row: a screen reader reads it after the name, and a change of the row is
-// a change of that text. (On Linux Qt names a combo box by its shown row.
-// Orca reads a new row at once only from AT-SPI's selection interface, which
-// Qt 6.4's widgets do not offer.)
+// a change of that text. (On Linux Qt names a combo box by its shown row.)
 class PresetListAccessible : public ShownTextAccessible
 {
 public:
@@ -443,21 +441,40 @@ public:
         }
     }
 
+    // While the closed list has the focus, its row is its selected text, as
+    // in a drop-down list on Windows: a screen reader reads a new row that
+    // comes in selected (Up, Down, Home, End).
+    int selectionCount() const override { return rowHighlighted() ? 1 : 0; }
+    void selection(int index, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = index == 0 && rowHighlighted() ? characterCount() : 0;
+    }
+
 protected:
     QString shown() const override { return list()->currentText(); }
     QFont shownFont() const override { return list()->shownFont(); }
 
 private:
     PresetList* list() const { return static_cast<PresetList*>(widget()); }
+    bool rowHighlighted() const
+    {
+        return list()->hasFocus() && !list()->dropDownList()->isVisible();
+    }
 
     void announce()
     {
         const QString now = list()->currentText();
         if (now == announced_)
             return;
-        QAccessibleTextUpdateEvent text(list(), 0, announced_, now);
+        // The new row goes in before the old one, which then goes: a reader
+        // that saw the old row selected hears the new row, not that the
+        // selection was deleted.
+        QAccessibleTextInsertEvent insert(list(), 0, now);
+        QAccessible::updateAccessibility(&insert);
+        QAccessibleTextRemoveEvent remove(list(), static_cast<int>(now.size()), announced_);
         announced_ = now;
-        QAccessible::updateAccessibility(&text);
+        QAccessible::updateAccessibility(&remove);
     }
 
     QString announced_; // the row the last text event told of

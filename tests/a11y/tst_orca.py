@@ -177,8 +177,12 @@ class OrcaTest(unittest.TestCase):
         s.step("limiter type", "Down")
         s.step("calculate", "F9")
         s.step("results", "Tab", "Tab", "Tab", "Tab")
-        # The chosen row is read with the list's name.
+        # The chosen row is read with the list's name, and a new row as it
+        # comes, without a word on the old one.
         self.assertHeard("to limiter", "A hangfal típusa kombinált listamező", "Szabadon választott")
+        self.assertHeard("speaker", "Zavav Lite 8")
+        self.assertHeard("amplifier", "PC1004MKII")
+        self.assertNotHeard("speaker", "törölve")
         self.assertHeard("calculate", "Küszöbszint", "1,26 dB (Threshold)")
         self.assertHeard("results", "CPP", "400 W", "RMS", "200 W", "40 V", "34,255 dBu")
 
@@ -265,10 +269,14 @@ class OrcaTest(unittest.TestCase):
         s.step("open", "alt+Down")
         s.step("down", "Down")
         s.step("pick", "Return")
+        s.step("next", "Down")
+        s.step("back", "Up")
         # The open list says the row it opens on, then each row reached.
         self.assertHeard("open", "28 elemű lista", "Szabadon választott")
         self.assertHeard("down", "Zavav Lite 8")
         self.assertHeard("pick", "A hangfal típusa kombinált listamező", "Zavav Lite 8")
+        # Closed again, the list still reads each row it moves to.
+        self.assertHeard("back", "Zavav Lite 8")
 
 
 if __name__ == "__main__":
