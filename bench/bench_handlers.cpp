@@ -1,10 +1,10 @@
 // Time per click of each page's calculate handler (target: under 1 ms),
 // run on the real main window offscreen.
-#include "Limitercalc.h"
-#include "numericedit.h"
-#include "radiogroup.h"
-#include "skin.h"
-#include "skincontrols.h"
+#include "widgets/numericedit.h"
+#include "widgets/radiogroup.h"
+#include "widgets/skin.h"
+#include "widgets/skincontrols.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QComboBox>

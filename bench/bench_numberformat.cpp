@@ -1,5 +1,5 @@
 // Time per conversion for the three number-to-text conversions.
-#include "numberformat.h"
+#include "core/numberformat.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,9 +1,9 @@
 // The calculator as its entry builds it, for the start-up benchmark:
 //   bench_startup_app          exits at the main window's first expose
 //   bench_startup_app idle S   runs S seconds with the clock ticking, then ends
-#include "Limitercalc.h"
-#include "Program.h"
+#include "app/program.h"
 #include "exposewatch.h"
+#include "window/mainwindow.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "modalwatch.h"
-#include "numericedit.h"
+#include "widgets/numericedit.h"
 
 #include <QLineEdit>
 #include <QTest>

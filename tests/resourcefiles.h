@@ -2,7 +2,7 @@
 // resource, and the values of one, for tests and for the fuzzing corpus.
 #pragma once
 
-#include "versionbuilder.h"
+#include "tools/versionbuilder.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The about box: one box however often the maker panel is clicked, its
 // place, its shape, clicks that hide it, links that do not, and the version.
-#include "Aboutus.h"
-#include "Sxversioninfo.h"
-#include "skincontrols.h"
+#include "widgets/skincontrols.h"
+#include "window/aboutbox.h"
+#include "window/versioninfo.h"
 #include "windowfixture.h"
 #include "workingdirectory.h"
 

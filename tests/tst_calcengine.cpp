@@ -2,7 +2,7 @@
 //
 // Key script: digits, "," separator, "~" +/-, "/ * - +", "q" sqrt, "%",
 // "r" 1/x, "=", "<" backspace, "C" clear, "P" MP, "S" MS, "R" MR, "c" MC.
-#include "calcengine.h"
+#include "core/calcengine.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The drop-down calculator of a numeric entry field: opening, placement,
 // mouse and keyboard use, OK and the ways of closing it unchanged.
-#include "calcpopup.h"
 #include "fieldfixture.h"
+#include "widgets/calcpopup.h"
 
 #include <QFontInfo>
 #include <QLabel>

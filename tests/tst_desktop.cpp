@@ -1,9 +1,9 @@
 // What only a real desktop shows, checked against what the X server and the
 // window manager report: where the drop-down lists open and what they show,
 // the titles and frames of the windows, the focus after a dialog.
-#include "calcpopup.h"
-#include "numericedit.h"
-#include "presetlist.h"
+#include "widgets/calcpopup.h"
+#include "widgets/numericedit.h"
+#include "widgets/presetlist.h"
 #include "windowfixture.h"
 #include "x11/xwindow.h"
 

@@ -1,6 +1,6 @@
 // The entry field's rules: well-formed text, parsing, clamping, the key filter
 // and the outcome of a typed text.
-#include "entryrules.h"
+#include "core/entryrules.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // An exception that escapes an event handler is shown with the standard
 // error display and the program goes on. Unwinding through Qt's frames
 // leaks the event being delivered, so this runs without leak checks.
-#include "guardedapplication.h"
+#include "widgets/guardedapplication.h"
 #include "windowfixture.h"
 
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 // The faces are chosen from what is installed: the interface face, the
 // about box's serif and the narrow faces for long results.
-#include "fonts.h"
-#include "skin.h"
+#include "widgets/fonts.h"
+#include "widgets/skin.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
 // Using the calculator without a mouse: F9 and F8 on every page, names for
 // assistive technology, and copying history lines.
-#include "historylist.h"
-#include "radiogroup.h"
+#include "widgets/historylist.h"
+#include "widgets/radiogroup.h"
 #include "windowfixture.h"
 
 #include <QAccessible>

@@ -1,6 +1,6 @@
 // The limiter page: presets, the bridge box, the threshold calculation, its
 // locking and its clear, driven by picks, clicks and typing.
-#include "presets.h"
+#include "core/presets.h"
 #include "windowfixture.h"
 
 #include <QAbstractItemView>

@@ -1,10 +1,10 @@
 // The main window as it starts: title, size, pages, clock, the preset lists'
 // first rows and the skinned caption bar.
-#include "circuitpicture.h"
-#include "radiogroup.h"
-#include "skin.h"
-#include "skincontrols.h"
-#include "skinform.h"
+#include "widgets/circuitpicture.h"
+#include "widgets/radiogroup.h"
+#include "widgets/skin.h"
+#include "widgets/skincontrols.h"
+#include "widgets/skinform.h"
 #include "windowfixture.h"
 
 #include <QCheckBox>

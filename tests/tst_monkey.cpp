@@ -5,10 +5,10 @@
 //
 //   KV_MONKEY_SEED=N      run one seed (a failing seed is printed)
 //   KV_MONKEY_ACTIONS=N   actions per seed (default 1500)
-#include "calcpopup.h"
-#include "historylist.h"
-#include "radiogroup.h"
-#include "skincontrols.h"
+#include "widgets/calcpopup.h"
+#include "widgets/historylist.h"
+#include "widgets/radiogroup.h"
+#include "widgets/skincontrols.h"
 #include "windowfixture.h"
 
 #include <QCheckBox>

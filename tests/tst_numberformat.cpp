@@ -1,6 +1,6 @@
 // Conversions of numbers to text: patterns, the general conversion and the
 // fixed-decimals conversion, under a comma and a point separator.
-#include "numberformat.h"
+#include "core/numberformat.h"
 #include "rows.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
 // The pages' formulas, checked through the texts the pages show (the number
 // patterns applied to the stored single-precision results).
-#include "numberformat.h"
-#include "pagecalc.h"
-#include "pages.h"
-#include "presets.h"
+#include "core/numberformat.h"
+#include "core/pagecalc.h"
+#include "core/pages.h"
+#include "core/presets.h"
 
 #include <QTest>
 

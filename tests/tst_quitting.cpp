@@ -2,10 +2,10 @@
 // is shown: here with the about box open. Runs the real entry steps in a
 // process of its own and drives them with the mouse; a watchdog ends the
 // process with a failure when the event loop outlives the main window.
-#include "Limitercalc.h"
-#include "Program.h"
-#include "skincontrols.h"
-#include "skinform.h"
+#include "app/program.h"
+#include "widgets/skincontrols.h"
+#include "widgets/skinform.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The refusal message: its texts, its one OK button and the ways to close it.
 #include "modalwatch.h"
-#include "refusalmessage.h"
+#include "widgets/refusalmessage.h"
 
 #include <QLabel>
 #include <QPushButton>

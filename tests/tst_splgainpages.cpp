@@ -1,7 +1,7 @@
 // The SPL page and the amplifier gain page, driven by typing and clicking.
 #include "rows.h"
-#include "skin.h"
-#include "skincontrols.h"
+#include "widgets/skin.h"
+#include "widgets/skincontrols.h"
 #include "windowfixture.h"
 
 using testing::WindowFixture;

@@ -1,9 +1,9 @@
 // An exception escaping the program's start-up is shown with the standard
 // error display, and the entry still returns 0. Runs the real entry steps
 // in a process of its own; exits non-zero when that does not hold.
-#include "Limitercalc.h"
-#include "Program.h"
+#include "app/program.h"
 #include "modalwatch.h"
+#include "window/mainwindow.h"
 
 #include <QMessageBox>
 #include <QTest>

@@ -1,10 +1,10 @@
 // The URI page: network choice, equivalent resistance, the two ways into the
 // distribution, the distribution itself, refusals and the clear.
-#include "circuitpicture.h"
-#include "presetlist.h"
-#include "radiogroup.h"
-#include "skincontrols.h"
-#include "textfit.h"
+#include "widgets/circuitpicture.h"
+#include "widgets/presetlist.h"
+#include "widgets/radiogroup.h"
+#include "widgets/skincontrols.h"
+#include "widgets/textfit.h"
 #include "windowfixture.h"
 
 #include <QPainter>

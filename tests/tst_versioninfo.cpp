@@ -1,9 +1,9 @@
 // Version resources: building and querying one, finding it in PE files and
 // in our own executable, the reader component, and hostile input.
-#include "Sxversioninfo.h"
+#include "core/versionresource.h"
 #include "resourcefiles.h"
-#include "versionbuilder.h"
-#include "versionresource.h"
+#include "tools/versionbuilder.h"
+#include "window/versioninfo.h"
 #include "workingdirectory.h"
 
 #include <QDir>

@@ -2,11 +2,11 @@
 // drive it as a user would: type into fields, click buttons, pick rows.
 #pragma once
 
-#include "Limitercalc.h"
-#include "Program.h"
+#include "app/program.h"
 #include "modalwatch.h"
-#include "numericedit.h"
-#include "skincontrols.h"
+#include "widgets/numericedit.h"
+#include "widgets/skincontrols.h"
+#include "window/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

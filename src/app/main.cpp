@@ -1,5 +1,5 @@
 // Program entry.
-#include "Program.h"
+#include "app/program.h"
 
 int main(int argc, char* argv[])
 {

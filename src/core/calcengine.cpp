@@ -1,7 +1,7 @@
-#include "calcengine.h"
+#include "core/calcengine.h"
 
-#include "entryrules.h"
-#include "numberformat.h"
+#include "core/entryrules.h"
+#include "core/numberformat.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
-#include "entryrules.h"
+#include "core/entryrules.h"
 
-#include "numberformat.h"
+#include "core/numberformat.h"
 
 #include <charconv>
 #include <cmath>

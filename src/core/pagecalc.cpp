@@ -1,6 +1,6 @@
-#include "pagecalc.h"
+#include "core/pagecalc.h"
 
-#include "numberformat.h"
+#include "core/numberformat.h"
 
 #include <cmath>
 #include <cstdio>

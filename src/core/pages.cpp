@@ -1,8 +1,8 @@
-#include "pages.h"
+#include "core/pages.h"
 
-#include "numberformat.h"
-#include "pagecalc.h"
-#include "presets.h"
+#include "core/numberformat.h"
+#include "core/pagecalc.h"
+#include "core/presets.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "versionresource.h"
+#include "core/versionresource.h"
 
 #include <algorithm>
 #include <cstring>

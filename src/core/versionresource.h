@@ -1,6 +1,6 @@
 // Version resources in the standard VS_VERSIONINFO format: finding one in a
 // Windows PE file or in an ELF executable of ours, and querying its values by
-// path. (Building one is versionbuilder.h, for the build tool and the tests.)
+// path. (Building one is tools/versionbuilder.h, for the build tool and the tests.)
 //
 // Everything read comes from untrusted files: every offset and size is
 // checked against what is there, nothing is read twice in a loop, and no

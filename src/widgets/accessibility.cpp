@@ -1,10 +1,10 @@
-#include "accessibility.h"
+#include "widgets/accessibility.h"
 
-#include "calcpopup.h"
-#include "circuitpicture.h"
-#include "presetlist.h"
-#include "radiogroup.h"
-#include "skincontrols.h"
+#include "widgets/calcpopup.h"
+#include "widgets/circuitpicture.h"
+#include "widgets/presetlist.h"
+#include "widgets/radiogroup.h"
+#include "widgets/skincontrols.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>

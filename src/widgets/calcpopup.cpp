@@ -1,7 +1,7 @@
-#include "calcpopup.h"
+#include "widgets/calcpopup.h"
 
-#include "skin.h"
-#include "textfit.h"
+#include "widgets/skin.h"
+#include "widgets/textfit.h"
 
 #include <QAccessible>
 #include <QApplication>

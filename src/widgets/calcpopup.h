@@ -2,7 +2,7 @@
 // window 220 pixels wide shown under (or above) its field.
 #pragma once
 
-#include "calcengine.h"
+#include "core/calcengine.h"
 
 #include <QFrame>
 

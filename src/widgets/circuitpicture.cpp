@@ -1,6 +1,6 @@
-#include "circuitpicture.h"
+#include "widgets/circuitpicture.h"
 
-#include "pagecalc.h"
+#include "core/pagecalc.h"
 
 #include <QPainter>
 #include <QPainterPath>

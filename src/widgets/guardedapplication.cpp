@@ -1,4 +1,4 @@
-#include "guardedapplication.h"
+#include "widgets/guardedapplication.h"
 
 #include <QMessageBox>
 

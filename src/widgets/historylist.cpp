@@ -1,6 +1,6 @@
-#include "historylist.h"
+#include "widgets/historylist.h"
 
-#include "accessibility.h"
+#include "widgets/accessibility.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "numericedit.h"
+#include "widgets/numericedit.h"
 
-#include "calcpopup.h"
-#include "numberformat.h"
-#include "skin.h"
-#include "textfit.h"
+#include "core/numberformat.h"
+#include "widgets/calcpopup.h"
+#include "widgets/skin.h"
+#include "widgets/textfit.h"
 
 #include <QAction>
 #include <QApplication>

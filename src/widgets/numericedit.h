@@ -4,7 +4,7 @@
 // it fits, from its start.
 #pragma once
 
-#include "entryrules.h"
+#include "core/entryrules.h"
 
 #include <QLineEdit>
 

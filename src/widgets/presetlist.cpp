@@ -1,8 +1,8 @@
-#include "presetlist.h"
+#include "widgets/presetlist.h"
 
-#include "accessibility.h"
-#include "skin.h"
-#include "textfit.h"
+#include "widgets/accessibility.h"
+#include "widgets/skin.h"
+#include "widgets/textfit.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "refusalmessage.h"
+#include "widgets/refusalmessage.h"
 
-#include "skinform.h"
+#include "widgets/skinform.h"
 
 #include <QDialog>
 #include <QGuiApplication>

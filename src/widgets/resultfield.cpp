@@ -1,7 +1,7 @@
-#include "resultfield.h"
+#include "widgets/resultfield.h"
 
-#include "skin.h"
-#include "textfit.h"
+#include "widgets/skin.h"
+#include "widgets/textfit.h"
 
 #include <QEvent>
 

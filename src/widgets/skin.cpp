@@ -1,6 +1,6 @@
-#include "skin.h"
+#include "widgets/skin.h"
 
-#include "fonts.h"
+#include "widgets/fonts.h"
 
 #include <QApplication>
 #include <QIconEngine>

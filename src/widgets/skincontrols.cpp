@@ -1,7 +1,7 @@
-#include "skincontrols.h"
+#include "widgets/skincontrols.h"
 
-#include "skin.h"
-#include "textfit.h"
+#include "widgets/skin.h"
+#include "widgets/textfit.h"
 
 #include <algorithm>
 

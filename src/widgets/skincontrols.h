@@ -3,7 +3,7 @@
 // and the text link.
 #pragma once
 
-#include "skin.h"
+#include "widgets/skin.h"
 
 #include <QFrame>
 #include <QLabel>

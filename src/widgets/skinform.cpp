@@ -1,6 +1,6 @@
-#include "skinform.h"
+#include "widgets/skinform.h"
 
-#include "skin.h"
+#include "widgets/skin.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

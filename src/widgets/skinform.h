@@ -4,7 +4,7 @@
 // the window. The window's size is fixed by its client area.
 #pragma once
 
-#include "skin.h"
+#include "widgets/skin.h"
 
 #include <QToolButton>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "textfit.h"
+#include "widgets/textfit.h"
 
-#include "fonts.h"
+#include "widgets/fonts.h"
 
 #include <algorithm>
 

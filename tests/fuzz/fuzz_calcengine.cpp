@@ -1,7 +1,7 @@
 // Fuzz target: the drop-down calculator's engine on random key sequences.
 // The display never shows "INF" or "NAN", and OK gives a finite number or
 // nothing (in the error state).
-#include "calcengine.h"
+#include "core/calcengine.h"
 #include "require.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 // Fuzz target: the entry field's rules on random key streams. The first
 // byte picks the separator and the range; every further byte is a key.
 // After every key the invariants of the typing rule hold.
-#include "entryrules.h"
-#include "numberformat.h"
+#include "core/entryrules.h"
+#include "core/numberformat.h"
 #include "require.h"
 
 #include <cmath>

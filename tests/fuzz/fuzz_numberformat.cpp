@@ -1,6 +1,6 @@
 // Fuzz target: the number conversions on any long double. The text read
 // back must equal the value rounded as the pattern or conversion says.
-#include "numberformat.h"
+#include "core/numberformat.h"
 #include "require.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // Fuzz target: the version-resource reader on hostile PE and ELF files, and
 // on a hostile resource block itself.
-#include "versionresource.h"
+#include "core/versionresource.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // Writes the seed inputs of the fuzzing corpora:
 //   kv_make_fuzz_seeds tests/corpus
 // Run by hand when the seeds change; the corpora are kept in the tree.
+#include "core/versionresource.h"
 #include "resourcefiles.h"
-#include "versionbuilder.h"
-#include "versionresource.h"
+#include "tools/versionbuilder.h"
 
 #include <cstring>
 #include <filesystem>

@@ -4,10 +4,10 @@
 // corpus. For each, the reader's eight values must be what the API gives
 // when it is asked the same questions in the same order, and the fixed part
 // and the first translation must be the same bytes.
-#include "Sxversioninfo.h"
+#include "core/versionresource.h"
 #include "resourcefiles.h"
-#include "versionbuilder.h"
-#include "versionresource.h"
+#include "tools/versionbuilder.h"
+#include "window/versioninfo.h"
 
 #include <QDir>
 #include <QFile>

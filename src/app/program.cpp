@@ -1,10 +1,10 @@
-#include "Program.h"
+#include "app/program.h"
 
-#include "Aboutus.h"
-#include "Limitercalc.h"
-#include "accessibility.h"
-#include "guardedapplication.h"
-#include "skin.h"
+#include "widgets/accessibility.h"
+#include "widgets/guardedapplication.h"
+#include "widgets/skin.h"
+#include "window/aboutbox.h"
+#include "window/mainwindow.h"
 
 void prepareApplication(QApplication& app)
 {

@@ -2,9 +2,9 @@
 // object name, place it in its parent's coordinates.
 #pragma once
 
-#include "numberformat.h"
-#include "numericedit.h"
-#include "resultfield.h"
+#include "core/numberformat.h"
+#include "widgets/numericedit.h"
+#include "widgets/resultfield.h"
 
 #include <QLabel>
 #include <QLineEdit>

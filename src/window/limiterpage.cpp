@@ -1,13 +1,13 @@
 // The limiter page of the main window: loudspeaker, amplifier and limiter
 // presets, and the limiter threshold.
-#include "Limitercalc.h"
+#include "window/mainwindow.h"
 
-#include "Limitercalc_form.h"
-#include "pages.h"
-#include "presetlist.h"
-#include "presets.h"
-#include "skin.h"
-#include "skincontrols.h"
+#include "core/pages.h"
+#include "core/presets.h"
+#include "widgets/presetlist.h"
+#include "widgets/skin.h"
+#include "widgets/skincontrols.h"
+#include "window/form.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -6,7 +6,7 @@
 // A size that is not a whole number from 1 to 1024 (256 at most in an
 // icon file), a folder that cannot be made or a file that cannot be written
 // is reported and fails the build.
-#include "skin.h"
+#include "widgets/skin.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "Aboutus.h"
+#include "window/aboutbox.h"
 
-#include "Sxversioninfo.h"
-#include "fonts.h"
-#include "skincontrols.h"
+#include "widgets/fonts.h"
+#include "widgets/skincontrols.h"
+#include "window/versioninfo.h"
 
 #include <QApplication>
 #include <QBitmap>

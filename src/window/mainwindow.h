@@ -5,7 +5,7 @@
 // control as a user drives it.
 #pragma once
 
-#include "skinform.h"
+#include "widgets/skinform.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -4,13 +4,13 @@
 // On an X server (scripts/screenshots starts one with a window manager), and
 // on Windows (under Wine there), the pictures are what the screen shows;
 // elsewhere the windows render themselves.
-#include "Aboutus.h"
-#include "Limitercalc.h"
-#include "Program.h"
-#include "guardedapplication.h"
-#include "numericedit.h"
-#include "radiogroup.h"
-#include "skincontrols.h"
+#include "app/program.h"
+#include "widgets/guardedapplication.h"
+#include "widgets/numericedit.h"
+#include "widgets/radiogroup.h"
+#include "widgets/skincontrols.h"
+#include "window/aboutbox.h"
+#include "window/mainwindow.h"
 
 #include <QComboBox>
 #include <QDir>

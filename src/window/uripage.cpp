@@ -1,15 +1,15 @@
 // The URI page of the main window: the equivalent resistance of a series or
 // parallel network, then the voltage or current distribution over it.
-#include "Limitercalc.h"
+#include "window/mainwindow.h"
 
-#include "Limitercalc_form.h"
-#include "circuitpicture.h"
-#include "pagecalc.h"
-#include "pages.h"
-#include "presetlist.h"
-#include "radiogroup.h"
-#include "skin.h"
-#include "skincontrols.h"
+#include "core/pagecalc.h"
+#include "core/pages.h"
+#include "widgets/circuitpicture.h"
+#include "widgets/presetlist.h"
+#include "widgets/radiogroup.h"
+#include "widgets/skin.h"
+#include "widgets/skincontrols.h"
+#include "window/form.h"
 
 #include <QLabel>
 #include <QRadioButton>

@@ -4,8 +4,8 @@
 // FIXED_VERSION is a.b.c.d (each part 0 to 65535); LANGUAGE and CODEPAGE are
 // hexadecimal (0 to FFFF). Bad input, or an output that cannot be written,
 // is reported and fails the build.
-#include "versionbuilder.h"
-#include "versionresource.h"
+#include "core/versionresource.h"
+#include "tools/versionbuilder.h"
 
 #include <charconv>
 #include <cstdio>

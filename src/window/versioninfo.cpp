@@ -1,6 +1,6 @@
-#include "Sxversioninfo.h"
+#include "window/versioninfo.h"
 
-#include "versionresource.h"
+#include "core/versionresource.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "versionbuilder.h"
+#include "tools/versionbuilder.h"
 
 #include <string_view>
 

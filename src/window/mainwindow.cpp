@@ -1,10 +1,10 @@
-#include "Limitercalc.h"
+#include "window/mainwindow.h"
 
-#include "Limitercalc_form.h"
-#include "pagecalc.h"
-#include "refusalmessage.h"
-#include "skin.h"
-#include "skincontrols.h"
+#include "core/pagecalc.h"
+#include "widgets/refusalmessage.h"
+#include "widgets/skin.h"
+#include "widgets/skincontrols.h"
+#include "window/form.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
