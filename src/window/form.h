@@ -85,6 +85,13 @@ inline void lock(std::initializer_list<QWidget*> controls)
         control->setEnabled(false);
 }
 
+// Unlocks (enables) the controls, in the order given.
+inline void unlock(std::initializer_list<QWidget*> controls)
+{
+    for (QWidget* control : controls)
+        control->setEnabled(true);
+}
+
 // Hides the controls, in the order given.
 inline void hide(std::initializer_list<QWidget*> controls)
 {

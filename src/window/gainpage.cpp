@@ -81,16 +81,18 @@ void TLimiter::bsssbCalcErClick()
     bsslbErosites->appendLine(QString::fromStdString(click.historyLine));
 }
 
-void TLimiter::bsSkinSpeedButton5Click()
+void TLimiter::resetGainPage()
 {
     bssEEnev->clear();
-    bssEEnev->setEnabled(true);
-    bsscEEP->setValue(0);
-    bsscEEP->setEnabled(true);
-    bsscEEU->setValue(0.775);
-    bsscEEU->setEnabled(true);
-    bsssbCalcEr->setEnabled(true);
+    bsscEEU->setValue(0.775); // the line level of 0 dBu
+    form::unlock({bssEEnev, bsscEEP, bsscEEU, bsssbCalcEr});
     bssEEE->clear();
+}
+
+void TLimiter::bsSkinSpeedButton5Click()
+{
+    bsscEEP->setValue(0);
+    resetGainPage();
     bssEEnev->setFocus(Qt::OtherFocusReason);
 }
 

@@ -64,13 +64,12 @@ void TLimiter::buildLimiterPage()
         const char* captionText;
         kv::FramedLabel** result;
         const char* resultName;
-        const char* startText;
         int top;
     } rows[] = {
-        {&bsSkinLabel11, "bsSkinLabel11", "CPP =", &bsslCPP, "bsslCPP", "W", 28},
-        {&bsSkinLabel12, "bsSkinLabel12", "RMS = ", &bsslRMS, "bsslRMS", "W", 56},
-        {&bsSkinLabel13, "bsSkinLabel13", "Umax = ", &bsslUmaxV, "bsslUmaxV", "V", 84},
-        {&bsSkinLabel14, "bsSkinLabel14", "Umax = ", &bsslUmaxdBu, "bsslUmaxdBu", "dBu", 112},
+        {&bsSkinLabel11, "bsSkinLabel11", "CPP =", &bsslCPP, "bsslCPP", 28},
+        {&bsSkinLabel12, "bsSkinLabel12", "RMS = ", &bsslRMS, "bsslRMS", 56},
+        {&bsSkinLabel13, "bsSkinLabel13", "Umax = ", &bsslUmaxV, "bsslUmaxV", 84},
+        {&bsSkinLabel14, "bsSkinLabel14", "Umax = ", &bsslUmaxdBu, "bsslUmaxdBu", 112},
     };
     for (const auto& row : rows) {
         *row.caption = place<QLabel>(bsspH, row.captionName, QRect(200, row.top, 56, 20),
@@ -80,7 +79,7 @@ void TLimiter::buildLimiterPage()
         // panel's lock does not disable it.
         *row.result = place<kv::FramedLabel>(page, row.resultName,
                                              QRect(258, row.top, 111, 20).translated(bsspH->pos()),
-                                             QString::fromUtf8(row.startText));
+                                             QString());
         (*row.result)->setResult(true);
         (*row.result)->setFocusPolicy(Qt::TabFocus);
     }
@@ -216,33 +215,29 @@ void TLimiter::bsssbLimiterClick()
     bssELH->setFocus(Qt::OtherFocusReason);
 }
 
-void TLimiter::bsssbClearLimClick()
+void TLimiter::resetLimiterPage()
 {
-    bssCBHT->setCurrentIndex(0);
-    bsspH->setEnabled(true);
-    bsscEP->setValue(0);
-    bsscER->setValue(0);
-
-    bssCBE->setCurrentIndex(0);
-    bsspE->setEnabled(true);
-    bsscEG->setValue(0);
-
+    form::unlock({bsspH, bsspE, bssceOffset, bssCRBhid, bssCBL, bsssbLimiter});
     bssCRBhid->hide();
-    bssCRBhid->setEnabled(true);
     bssCRBhid->setChecked(false); // no click handling
     bridgeFlag = 0;
-
-    bssceOffset->setValue(0);
-    bssceOffset->setEnabled(true);
-
+    // The results show their units until the first calculation.
     bsslCPP->setText(QStringLiteral("W"));
     bsslRMS->setText(QStringLiteral("W"));
     bsslUmaxV->setText(QStringLiteral("V"));
     bsslUmaxdBu->setText(QStringLiteral("dBu"));
     bssELH->clear();
+}
 
+void TLimiter::bsssbClearLimClick()
+{
+    bssCBHT->setCurrentIndex(0);
+    bsscEP->setValue(0);
+    bsscER->setValue(0);
+    bssCBE->setCurrentIndex(0);
+    bsscEG->setValue(0);
+    bssceOffset->setValue(0);
     bssCBL->setCurrentIndex(0);
-    bssCBL->setEnabled(true);
-    bsssbLimiter->setEnabled(true);
+    resetLimiterPage();
     bssCBHT->setFocus(Qt::OtherFocusReason);
 }

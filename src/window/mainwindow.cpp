@@ -49,12 +49,16 @@ TLimiter::TLimiter(QWidget* parent, Clock now, const QLocale& userLocale)
     connect(Timer1, &QTimer::timeout, this, &TLimiter::Timer1Timer);
     Timer1->start();
 
-    // Every control now holds its designed value.
-    bsscEEU->setValue(0.775);
+    // Each list's change handler runs once, then every page takes its
+    // start state.
     bssCBkapcsT->setCurrentIndex(0);
     bssCBHT->setCurrentIndex(0);
     bssCBE->setCurrentIndex(0);
     bssCBL->setCurrentIndex(0);
+    resetSplPage();
+    resetGainPage();
+    resetLimiterPage();
+    resetUriPage();
     bssspClock->setText(clockText(now_(), locale()));
 
     // Tab visits the visible page's controls, then the maker panel, then

@@ -221,6 +221,12 @@ private:
     void buildGainPage();
     void buildLimiterPage();
     void buildUriPage();
+    // Each page's state at start and after its clear button. A clear also
+    // zeroes the page's numbers, which start showing their designed texts.
+    void resetSplPage();
+    void resetGainPage();
+    void resetLimiterPage();
+    void resetUriPage();
     QString decimalSeparator() const;
     std::array<float*, 4> resistanceMembers();
     std::array<float*, 4> voltageMembers();

@@ -98,17 +98,19 @@ void TLimiter::bsssbSPLCalClick()
     bsSkinSpeedButton1->setImage(kv::ButtonImage::TrashFull);
 }
 
-void TLimiter::bsSkinSpeedButton3Click()
+void TLimiter::resetSplPage()
 {
     bssEnev->clear();
-    bssEnev->setEnabled(true);
-    for (kv::NumericEdit* field : {bsscEmaxP, bsscEE, bsscET}) {
-        field->setValue(0);
-        field->setEnabled(true);
-    }
+    form::unlock({bssEnev, bsscEmaxP, bsscEE, bsscET, bsssbSPLCal});
     bssEH->clear();
     bssEPl->clear();
-    bsssbSPLCal->setEnabled(true);
+}
+
+void TLimiter::bsSkinSpeedButton3Click()
+{
+    for (kv::NumericEdit* field : {bsscEmaxP, bsscEE, bsscET})
+        field->setValue(0);
+    resetSplPage();
     bsscEmaxP->setFocus(Qt::OtherFocusReason);
 }
 

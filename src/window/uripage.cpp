@@ -100,11 +100,6 @@ void TLimiter::buildUriPage()
         bssEUIn[i] = form::resultField(panel, fieldName.constData(),
                                        QRect(resultLeft[i], 254, resultWidth[i], 18));
     }
-    form::hide({RGE, bsscEI, bsscEU, bsssbUI, bssLUI, bssEUI});
-    for (int i = 0; i < 4; ++i) {
-        bssLUIn[i]->hide();
-        bssEUIn[i]->hide();
-    }
 
     for (int i = 0; i < 4; ++i)
         form::name(bsscERn[i], LRn[i]);
@@ -180,42 +175,40 @@ void TLimiter::bsssbEllenallasClick()
     bssEEeredo->setFocus(Qt::OtherFocusReason);
 }
 
+void TLimiter::resetUriPage()
+{
+    form::unlock({bssCBkapcsT, bsscERn[0], bsscERn[1], bsscERn[2], bsscERn[3], bsssbEllenallas});
+    bssEEeredo->clear();
+    // The distribution waits for a network: its controls are hidden.
+    RGE->setItemIndex(-1);
+    form::unlock({RGE, bsssbUI});
+    bssEUI->clear();
+    form::hide({RGE, bsscEI, bsscEU, bsssbUI, bssLUI, bssEUI});
+    for (int i = 0; i < 4; ++i) {
+        bssLUIn[i]->hide();
+        bssEUIn[i]->hide();
+    }
+}
+
 void TLimiter::bsssbURIClearClick()
 {
     bssCBkapcsT->setCurrentIndex(0);
-    bssCBkapcsT->setEnabled(true);
     for (int i = 0; i < 4; ++i) {
         bsscERn[i]->setValue(0);
-        bsscERn[i]->setEnabled(true);
         if (i >= 2) {
             bsscERn[i]->hide();
             LRn[i]->hide();
         }
     }
-    bsssbEllenallas->setEnabled(true);
     IE->setPicture(0, NetworkPictures[0]);
-    bssEEeredo->clear();
-
-    RGE->setItemIndex(-1);
-    RGE->setEnabled(true);
-    RGE->hide();
     // Locked from now on, unlike at start: after a clear the given quantity
     // is chosen in the radio group first, which then unlocks its field. (At
     // start either field may be clicked straight into, which chooses it.)
     for (kv::NumericEdit* field : {bsscEI, bsscEU}) {
         field->setValue(0);
         field->setEnabled(false);
-        field->hide();
     }
-    bsssbUI->setEnabled(true);
-    bsssbUI->hide();
-    bssEUI->clear();
-    bssEUI->hide();
-    bssLUI->hide();
-    for (QLabel* label : bssLUIn)
-        label->hide();
-    for (QLineEdit* field : bssEUIn)
-        field->hide();
+    resetUriPage();
     bssCBkapcsT->setFocus(Qt::OtherFocusReason);
 }
 
