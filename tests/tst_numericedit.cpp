@@ -396,7 +396,6 @@ void TestNumericEdit::propertiesByName()
     QCOMPARE(f.field->text(), QStringLiteral("100,000"));
     QCOMPARE(f.field->property("MinValue").toDouble(), 0.0);
     QCOMPARE(f.field->property("Precision").toInt(), 15);
-    QCOMPARE(f.field->property("Increment").toDouble(), 1.0);
     QVERIFY(f.field->property("ButtonMode").toBool());
     QVERIFY(f.field->setProperty("ButtonMode", false));
     QVERIFY(f.field->calculatorButton()->isHidden());

@@ -40,6 +40,12 @@ private:
 
 } // namespace
 
+QString decimalSeparator(const QLocale& locale)
+{
+    const QString point = locale.decimalPoint();
+    return point.isEmpty() ? QStringLiteral(".") : point;
+}
+
 NumericEdit::NumericEdit(QWidget* parent) : QLineEdit(parent)
 {
     readSeparator();
@@ -273,8 +279,7 @@ void NumericEdit::changeEvent(QEvent* event)
 
 void NumericEdit::readSeparator()
 {
-    const QString point = locale().decimalPoint();
-    separator_ = point.isEmpty() ? QStringLiteral(".") : point;
+    separator_ = kv::decimalSeparator(locale());
 }
 
 bool NumericEdit::isCalculatorOpen() const

@@ -16,6 +16,10 @@ namespace kv
 
 class CalcPopup;
 
+// The decimal separator of `locale`, "." where the locale gives none: the
+// separator every number of a window is shown and read with.
+QString decimalSeparator(const QLocale& locale);
+
 class NumericEdit : public QLineEdit
 {
     Q_OBJECT
@@ -24,7 +28,6 @@ class NumericEdit : public QLineEdit
     Q_PROPERTY(double MaxValue READ maxValue WRITE setMaxValue)
     Q_PROPERTY(int Decimal READ decimals WRITE setDecimals)
     Q_PROPERTY(int Precision READ precision WRITE setPrecision)
-    Q_PROPERTY(double Increment READ increment WRITE setIncrement)
     Q_PROPERTY(bool ButtonMode READ buttonMode WRITE setButtonMode)
 
 public:
@@ -43,8 +46,6 @@ public:
     void setDecimals(int decimals);
     int precision() const { return precision_; }
     void setPrecision(int precision);
-    double increment() const { return increment_; }
-    void setIncrement(double increment) { increment_ = increment; }
     bool buttonMode() const { return buttonMode_; }
     void setButtonMode(bool on);
 
@@ -91,7 +92,6 @@ private:
     double value_ = 0;
     int decimals_ = 2;
     int precision_ = 15;
-    double increment_ = 1;
     bool buttonMode_ = true;
     bool writingOwnText_ = false;
     bool correctingText_ = false;

@@ -44,7 +44,7 @@ inline kv::NumericEdit* numberField(QWidget* parent, const char* name, const QRe
 // holds 0 starts.
 inline QString zeroText(const QWidget* field, int decimals)
 {
-    const QString point = field->locale().decimalPoint();
+    const QString point = kv::decimalSeparator(field->locale());
     return QString::fromStdString(kv::floatToFixed(0, decimals, point.toStdString()));
 }
 

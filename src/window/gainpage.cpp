@@ -3,6 +3,7 @@
 
 #include "core/pages.h"
 #include "widgets/historylist.h"
+#include "widgets/refusalmessage.h"
 #include "widgets/skin.h"
 #include "widgets/skincontrols.h"
 #include "window/form.h"
@@ -76,7 +77,7 @@ void TLimiter::bsssbCalcErClick()
         form::lock({bssEEnev, bsscEEP, bsscEEU, bsssbCalcEr});
         bssEEE->setFocus(Qt::OtherFocusReason);
     } else {
-        bsSkinMessage1.showRefusal();
+        kv::showRefusalMessage(this);
     }
     bsslbErosites->appendLine(QString::fromStdString(click.historyLine));
 }

@@ -5,6 +5,7 @@
 #include "core/pages.h"
 #include "core/presets.h"
 #include "widgets/presetlist.h"
+#include "widgets/refusalmessage.h"
 #include "widgets/skin.h"
 #include "widgets/skincontrols.h"
 #include "window/form.h"
@@ -203,7 +204,7 @@ void TLimiter::bsssbLimiterClick()
         kv::limiterClick(bsscEP->value(), bsscER->value(), bsscEG->value(), bssceOffset->value(),
                          bssCBL->currentIndex(), decimalSeparator().toStdString());
     if (!shown) {
-        bsSkinMessage1.showRefusal();
+        kv::showRefusalMessage(this);
         return;
     }
     bsslCPP->setText(QString::fromStdString(shown->cpp));

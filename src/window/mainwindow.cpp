@@ -16,13 +16,8 @@
 
 #include <algorithm>
 
-void MessageComponent::showRefusal() const
-{
-    kv::showRefusalMessage(owner_);
-}
-
 TLimiter::TLimiter(QWidget* parent, Clock now, const QLocale& userLocale)
-    : kv::SkinForm(parent), bsSkinMessage1(this), now_(std::move(now))
+    : kv::SkinForm(parent), now_(std::move(now))
 {
     setObjectName(QStringLiteral("Limiter"));
     if (userLocale != QLocale()) // otherwise follow the user's locale and its changes
@@ -122,8 +117,7 @@ void TLimiter::setVisible(bool visible)
 
 QString TLimiter::decimalSeparator() const
 {
-    const QString point = locale().decimalPoint();
-    return point.isEmpty() ? QStringLiteral(".") : point;
+    return kv::decimalSeparator(locale());
 }
 
 QString TLimiter::clockText(const QDateTime& moment, const QLocale& locale)

@@ -35,17 +35,6 @@ class StatusButton;
 class StatusPanel;
 } // namespace kv
 
-// Shows the refusal message for every page of the window.
-class MessageComponent
-{
-public:
-    explicit MessageComponent(QWidget* owner) : owner_(owner) {}
-    void showRefusal() const;
-
-private:
-    QWidget* owner_ = nullptr;
-};
-
 class TLimiter : public kv::SkinForm
 {
     Q_OBJECT
@@ -70,7 +59,6 @@ public:
     kv::StatusPanel* bssspClock = nullptr;
     kv::StatusButton* bsSkinStatusPanel2 = nullptr;
     QTimer* Timer1 = nullptr;
-    MessageComponent bsSkinMessage1;
 
     // --- SPL page ------------------------------------------------------------
     kv::SkinPanel* bsSkinPanel1 = nullptr;

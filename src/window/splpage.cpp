@@ -3,6 +3,7 @@
 
 #include "core/pages.h"
 #include "widgets/historylist.h"
+#include "widgets/refusalmessage.h"
 #include "widgets/skin.h"
 #include "widgets/skincontrols.h"
 #include "window/form.h"
@@ -92,7 +93,7 @@ void TLimiter::bsssbSPLCalClick()
         form::lock({bssEnev, bsscEmaxP, bsscEE, bsscET, bsssbSPLCal});
         bssEH->setFocus(Qt::OtherFocusReason);
     } else {
-        bsSkinMessage1.showRefusal();
+        kv::showRefusalMessage(this);
     }
     bsslbSPL->appendLine(QString::fromStdString(click.historyLine));
     bsSkinSpeedButton1->setImage(kv::ButtonImage::TrashFull);

@@ -7,6 +7,7 @@
 #include "widgets/circuitpicture.h"
 #include "widgets/presetlist.h"
 #include "widgets/radiogroup.h"
+#include "widgets/refusalmessage.h"
 #include "widgets/skin.h"
 #include "widgets/skincontrols.h"
 #include "window/form.h"
@@ -159,7 +160,7 @@ void TLimiter::bsssbEllenallasClick()
     for (int i = 0; i < n; ++i)
         *members[i] = click.stored[i];
     if (!click.equivalent) {
-        bsSkinMessage1.showRefusal();
+        kv::showRefusalMessage(this);
         return;
     }
 
@@ -249,7 +250,7 @@ void TLimiter::bsssbUIClick()
     // The given total is stored as read, refused or not.
     (given == kv::Given::Current ? I : U) = click.storedGiven;
     if (!click.shown) {
-        bsSkinMessage1.showRefusal();
+        kv::showRefusalMessage(this);
         return;
     }
     const kv::DistributionShown& shown = *click.shown;
