@@ -546,10 +546,6 @@ QAccessibleInterface* skinnedControls(const QString& className, QObject* object)
             return new ClickToggleAccessible(button);
         return nullptr;
     }
-    if (auto* button = qobject_cast<StatusButton*>(widget))
-        return new OneActionAccessible(button, QAccessible::PushButton,
-                                       QAccessibleActionInterface::pressAction(),
-                                       [button] { button->click(); });
     if (qobject_cast<StatusPanel*>(widget))
         return new QAccessibleWidget(widget, QAccessible::StaticText);
     if (auto* link = qobject_cast<LinkLabel*>(widget))

@@ -101,6 +101,31 @@ void FramedLabel::paintEvent(QPaintEvent*)
     }
 }
 
+namespace
+{
+
+// A status bar panel's face: a rounded frame, the image and the text
+// centred together.
+void paintStatusPanel(QPainter& p, const QWidget* panel, const QIcon& image, const QString& text)
+{
+    const QRectF frame = QRectF(panel->rect()).adjusted(0.5, 1.5, -0.5, -1.5);
+    p.setPen(QColor(skin::StatusFrame));
+    p.setBrush(QColor(skin::StatusFace));
+    p.drawRoundedRect(frame, 2, 2);
+
+    const QFontMetrics metrics(panel->font());
+    const int imageSide = 16;
+    const int gap = text.isEmpty() ? 0 : 5;
+    const int contentWidth = imageSide + gap + metrics.horizontalAdvance(text);
+    const int left = (panel->width() - contentWidth) / 2;
+    image.paint(&p, QRect(left, (panel->height() - imageSide) / 2, imageSide, imageSide));
+    p.setPen(panel->palette().color(QPalette::WindowText));
+    p.drawText(QRect(left + imageSide + gap, 0, panel->width(), panel->height()),
+               Qt::AlignVCenter | Qt::AlignLeft, text);
+}
+
+} // namespace
+
 StatusPanel::StatusPanel(const QIcon& image, const QString& text, QWidget* parent)
     : QWidget(parent), image_(image), text_(text)
 {
@@ -119,21 +144,7 @@ void StatusPanel::setText(const QString& text)
 void StatusPanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QRectF frame = QRectF(rect()).adjusted(0.5, 1.5, -0.5, -1.5);
-    p.setPen(QColor(skin::StatusFrame));
-    p.setBrush(QColor(skin::StatusFace));
-    p.drawRoundedRect(frame, 2, 2);
-
-    // Image and text centred together.
-    const QFontMetrics metrics(font());
-    const int imageSide = 16;
-    const int gap = text_.isEmpty() ? 0 : 5;
-    const int contentWidth = imageSide + gap + metrics.horizontalAdvance(text_);
-    const int left = (width() - contentWidth) / 2;
-    image_.paint(&p, QRect(left, (height() - imageSide) / 2, imageSide, imageSide));
-    p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(QRect(left + imageSide + gap, 0, width(), height()),
-               Qt::AlignVCenter | Qt::AlignLeft, text_);
+    paintStatusPanel(p, this, image_, text_);
 }
 
 namespace
@@ -160,33 +171,31 @@ void paintFocusFrame(QPainter& painter, const QWidget* widget, const QRect& rect
 }
 
 StatusButton::StatusButton(const QIcon& image, const QString& text, QWidget* parent)
-    : StatusPanel(image, text, parent)
+    : QAbstractButton(parent)
 {
+    setIcon(image);
+    setText(text);
     setFocusPolicy(Qt::TabFocus);
 }
 
-void StatusButton::paintEvent(QPaintEvent* event)
+void StatusButton::paintEvent(QPaintEvent*)
 {
-    StatusPanel::paintEvent(event);
-    if (hasFocus()) {
-        QPainter p(this);
+    QPainter p(this);
+    paintStatusPanel(p, this, icon(), text());
+    if (hasFocus())
         paintFocusFrame(p, this, rect().adjusted(3, 4, -3, -4));
-    }
-}
-
-void StatusButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-    StatusPanel::mouseReleaseEvent(event);
 }
 
 void StatusButton::keyPressEvent(QKeyEvent* event)
 {
-    if (isPressKey(event) && !event->isAutoRepeat())
-        emit clicked();
-    else
-        StatusPanel::keyPressEvent(event);
+    // Qt's buttons click on Space only.
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && isPressKey(event)) {
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent)

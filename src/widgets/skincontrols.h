@@ -5,6 +5,7 @@
 
 #include "widgets/skin.h"
 
+#include <QAbstractButton>
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
@@ -98,24 +99,18 @@ private:
     QString text_;
 };
 
-// A status panel that is a button: a click, or Enter or Space while it has
-// the focus, reports `clicked`. Tab reaches it; a mouse click leaves the
-// focus where it was, as the speed buttons do.
-class StatusButton : public StatusPanel
+// A button drawn as a status panel, with a focus frame. Tab reaches it; a
+// mouse click leaves the focus where it was, as the speed buttons do. Enter
+// clicks it as Space does.
+class StatusButton : public QAbstractButton
 {
     Q_OBJECT
 
 public:
     explicit StatusButton(const QIcon& image, const QString& text = {}, QWidget* parent = nullptr);
 
-    void click() { emit clicked(); }
-
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 
