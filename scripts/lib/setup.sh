@@ -1,17 +1,21 @@
-# Shared by the scripts (run, test, windows, bench, screenshots): installs
-# what is missing on a Debian machine, then configures and builds in build/.
+# Sourced by every script in scripts/: installs what is missing on a Debian
+# machine, then configures and builds in build/. `run` installs only what
+# building and running the calculator need (RUN_PACKAGES); `test`, `windows`,
+# `bench`, `screenshots` and `fuzz` install the test tools too (PACKAGES).
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
-PACKAGES=(
+RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    locales-all        # the tests switch the C library to a comma locale
     fonts-dejavu-core  # one font on every machine
     fonts-liberation   # the about box's serif, metric-compatible with Times New Roman
     qt6-qpa-plugins    # the X platform plugin
+)
+TEST_PACKAGES=(
+    locales-all        # the tests switch the C library to a comma locale
     xvfb openbox       # the widget tests run again on an X server with a window manager
     x11-utils xdotool  # ... where xwininfo, xprop and xdotool read and drive it
     imagemagick        # import: pictures of the X server, to look at what the tests drive
@@ -21,6 +25,7 @@ PACKAGES=(
     dpkg-dev file      # the Debian package: dpkg-shlibdeps finds its dependencies
     lintian desktop-file-utils appstream  # ... and Debian's checks of it
 )
+PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}")
 
 # Installs the given packages, or PACKAGES, where they are missing.
 install_missing() {

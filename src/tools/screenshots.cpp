@@ -1,5 +1,5 @@
 // Takes pictures of the calculator's pages and its about box as PNG files,
-// for the documentation, in the designed (comma) locale:
+// for the documentation, in the Hungarian locale (decimal comma) the program is written for:
 //   kvintora-screenshots OUTPUT_FOLDER
 // On an X server (scripts/screenshots starts one with a window manager), and
 // on Windows (under Wine there), the pictures are what the screen shows;

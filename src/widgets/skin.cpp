@@ -207,7 +207,8 @@ QIcon captionGlyph(CaptionGlyph glyph)
 namespace
 {
 
-// Fusion with lower page tabs, so the pages keep their designed height, and
+// Fusion with lower page tabs, so each page keeps the height its panels are
+// laid out for (the window's size is fixed), and
 // with drop-down lists that open below (or above) the list showing a fixed
 // number of rows, not as a menu over it showing them all.
 class SkinStyle : public QProxyStyle

@@ -210,7 +210,7 @@ private:
     void buildLimiterPage();
     void buildUriPage();
     // Each page's state at start and after its clear button. A clear also
-    // zeroes the page's numbers, which start showing their designed texts.
+    // zeroes the page's numbers ("0,00"), which start showing "0" or "0,00".
     void resetSplPage();
     void resetGainPage();
     void resetLimiterPage();
