@@ -52,6 +52,34 @@ inline bool onWayland()
     return QGuiApplication::platformName() == QLatin1String("wayland");
 }
 
+inline bool onX()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Counts the events of one type that reach an object, to wait for one.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QObject* watched, QEvent::Type type) : type_(type)
+    {
+        watched->installEventFilter(this);
+    }
+    int count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type_)
+            ++count_;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    int count_ = 0;
+};
+
 // Whether the program places its own windows and the pointer. Not on
 // Wayland: there the compositor alone decides where a window goes and which
 // one is active, and only the user moves the pointer.

@@ -11,7 +11,7 @@ namespace testing
 // Adds the row NAME twice, as "NAME [comma]" and "NAME [point]"; `fill`
 // writes the row's columns, given the locale's name ("comma" or "point",
 // see localeNamed) and its separator.
-inline void addRowsForBothSeparators(
+inline void addLocaleRows(
     const char* name,
     const std::function<void(QTestData& row, const char* locale, char separator)>& fill)
 {

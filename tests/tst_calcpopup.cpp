@@ -269,7 +269,7 @@ void TestCalcPopup::closesUnchanged()
         QToolButton* button = f.field->calculatorButton();
         const QPoint onButton = button->mapTo(&f.window, button->rect().center());
         QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {}, onButton);
-        QTest::qWait(20);
+        QCoreApplication::processEvents(); // where a replayed press would reopen it
     } else if (how == "outside") {
         const QPoint onOther = f.other->mapTo(&f.window, QPoint(f.other->width() - 5, 5));
         QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {}, onOther);
@@ -395,7 +395,7 @@ void TestCalcPopup::clickOutsideGoesOnToWhatItHits()
     QVERIFY(f.open());
     QTest::mouseClick(f.field->calculatorButton(), Qt::LeftButton);
     QTRY_VERIFY(!f.field->isCalculatorOpen());
-    QTest::qWait(50);
+    QCoreApplication::processEvents(); // where a replayed press would reopen it
     QVERIFY(!f.field->isCalculatorOpen()); // not opened again
     QCOMPARE(clicked.count(), 1);
 }

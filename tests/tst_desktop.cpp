@@ -64,7 +64,7 @@ void TestDesktop::listPopups()
     QWidget* popup = view->window();
     QTRY_VERIFY(popup->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(popup));
-    QTest::qWait(50);
+    QTRY_COMPARE(testing::xGeometry(popup).topLeft(), popup->geometry().topLeft());
 
     // Wholly on the screen, right under or over the list, as the server has it.
     const QRect shown = testing::xGeometry(popup);

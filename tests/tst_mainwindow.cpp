@@ -6,6 +6,7 @@
 #include "widgets/skincontrols.h"
 #include "widgets/skinform.h"
 #include "windowfixture.h"
+#include "x11/xwindow.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -20,11 +21,6 @@ using testing::WindowFixture;
 
 namespace
 {
-
-bool onX()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
 
 // Real pointer input through the X server, as a user's mouse gives it.
 void xdotool(const QStringList& arguments)
@@ -331,7 +327,7 @@ void TestMainWindow::captionBar()
     QCOMPARE(f.window.size(), full);
     QVERIFY(!f.window.clientArea()->isHidden());
     QCOMPARE(roll->accessibleName(), QStringLiteral("Felgördítés"));
-    if (onX()) {
+    if (testing::onX()) {
         // A synthetic press would start a window manager move with no button held.
         const QPoint at = bar->mapToGlobal(QPoint(100, 10)) * f.window.devicePixelRatio();
         xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat",
@@ -370,7 +366,7 @@ void TestMainWindow::draggingTheCaptionBarMovesTheWindow()
     // On a desktop the window manager moves it, with the real pointer;
     // elsewhere the bar follows the mouse.
     const QPoint start = f.window.pos();
-    if (onX()) {
+    if (testing::onX()) {
         const QPoint from = bar->mapToGlobal(QPoint(100, 10)) * f.window.devicePixelRatio();
         const QPoint to = from + QPoint(30, 20) * f.window.devicePixelRatio();
         // Step by step, the program running between the steps: the press
@@ -379,13 +375,21 @@ void TestMainWindow::draggingTheCaptionBarMovesTheWindow()
         const auto at = [](const QPoint& p) {
             return QStringList{"mousemove", QString::number(p.x()), QString::number(p.y())};
         };
+        testing::EventCounter presses(bar, QEvent::MouseButtonPress);
         xdotool(at(from) << "mousedown"
                          << "1");
-        QTest::qWait(300);
-        xdotool(at(from + QPoint(10, 5)));
-        QTest::qWait(100);
+        QTRY_COMPARE(presses.count(), 1);
+        // The window manager moves the window once it holds the pointer and
+        // the pointer has gone past its drag threshold: move the pointer to
+        // and fro until the window follows on the server (Qt hears of the
+        // new place when the move ends), then take it there.
+        const QPoint onServer = testing::xGeometry(&f.window).topLeft();
+        int nudge = 0;
+        QTRY_VERIFY(([&] {
+            xdotool(at(from + (nudge++ % 2 ? QPoint(20, 10) : QPoint(10, 5))));
+            return testing::xGeometry(&f.window).topLeft() != onServer;
+        })());
         xdotool(at(to));
-        QTest::qWait(300);
         xdotool({"mouseup", "1"});
         QTRY_COMPARE(f.window.pos(), start + QPoint(30, 20));
     } else {

@@ -20,7 +20,7 @@ namespace
 void addBothSeparators(const char* name, const std::string& expectedComma,
                        const std::function<void(QTestData&)>& fill)
 {
-    testing::addRowsForBothSeparators(name, [&](QTestData& row, const char*, char sep) {
+    testing::addLocaleRows(name, [&](QTestData& row, const char*, char sep) {
         std::string expected = expectedComma;
         for (char& c : expected) {
             if (c == ',')

@@ -14,10 +14,10 @@ namespace
 
 using Fixture = testing::FieldFixture;
 
-void addLocaleRows(const char* name, const char* keys, const char* text, double value, int refused,
+void addTypingRows(const char* name, const char* keys, const char* text, double value, int refused,
                    const std::function<void(QTestData&)>& extra = {})
 {
-    testing::addRowsForBothSeparators(name, [&](QTestData& row, const char* locale, char sep) {
+    testing::addLocaleRows(name, [&](QTestData& row, const char* locale, char sep) {
         QByteArray k(keys), t(text);
         k.replace(',', sep);
         t.replace(',', sep);
@@ -70,16 +70,16 @@ void TestNumericEdit::typing_data()
 
     // Each row starts from Value 7 with its text selected, so the first key
     // replaces it.
-    addLocaleRows("number", "12,5", "12,5", 12.5, 0);
-    addLocaleRows("trailing separator", "12,", "12,", 12, 0);
-    addLocaleRows("minus alone keeps the value", "-", "-", 7, 0);
-    addLocaleRows("minus then digit is corrected", "-5", "0,00", 0, 0);
-    addLocaleRows("above the range on the fourth key", "5000", "1000,00", 1000, 0);
-    addLocaleRows("second separator beeps", "1,2,3", "1,23", 1.23, 1);
-    addLocaleRows("second minus beeps", "--", "-", 7, 1);
-    addLocaleRows("letters beep", "4a2b", "42", 42, 2);
-    addLocaleRows("minus after digits is ill-formed", "5-", "5-", 5, 0);
-    addLocaleRows("negative fraction", "-,5", "0,00", 0, 0);
+    addTypingRows("number", "12,5", "12,5", 12.5, 0);
+    addTypingRows("trailing separator", "12,", "12,", 12, 0);
+    addTypingRows("minus alone keeps the value", "-", "-", 7, 0);
+    addTypingRows("minus then digit is corrected", "-5", "0,00", 0, 0);
+    addTypingRows("above the range on the fourth key", "5000", "1000,00", 1000, 0);
+    addTypingRows("second separator beeps", "1,2,3", "1,23", 1.23, 1);
+    addTypingRows("second minus beeps", "--", "-", 7, 1);
+    addTypingRows("letters beep", "4a2b", "42", 42, 2);
+    addTypingRows("minus after digits is ill-formed", "5-", "5-", 5, 0);
+    addTypingRows("negative fraction", "-,5", "0,00", 0, 0);
 }
 
 void TestNumericEdit::typing()

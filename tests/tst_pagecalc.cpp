@@ -295,6 +295,7 @@ void TestPageCalc::splClick_data()
     QTest::newRow("P 0") << 0.0 << 90.0 << 10.0 << QStringList{} << "Hall.....1 dB/1m.....2 dB/10m";
     QTest::newRow("S negative") << 100.0 << -1.0 << 10.0 << QStringList{}
                                 << "Hall.....1 dB/1m.....2 dB/10m";
+    QTest::newRow("S 0") << 100.0 << 0.0 << 10.0 << QStringList{} << "Hall.....1 dB/1m.....2 dB/10m";
     QTest::newRow("d 0") << 100.0 << 90.0 << 0.0 << QStringList{} << "Hall.....1 dB/1m.....2 dB/0m";
     QTest::newRow("P NaN") << Nan << 90.0 << 10.0 << QStringList{}
                            << "Hall.....1 dB/1m.....2 dB/10m";

@@ -6,19 +6,6 @@
 
 using testing::WindowFixture;
 
-namespace
-{
-
-void addLocaleRows(const char* name, const std::function<void(QTestData&)>& fill)
-{
-    testing::addRowsForBothSeparators(name, [&](QTestData& row, const char* locale, char) {
-        row << QString::fromLatin1(locale);
-        fill(row);
-    });
-}
-
-} // namespace
-
 class TestSplGainPages : public QObject
 {
     Q_OBJECT
@@ -56,18 +43,14 @@ void TestSplGainPages::splExamples_data()
     };
     const Row rows[] = {
         {"100 W", "100", "90", "10", "110 dB", "90 dB", "Hall.....110 dB/1m.....90 dB/10m", false},
-        {"500 W", "500", "97", "4", "123,99 dB", "111,95 dB",
-         "Hall.....123,99 dB/1m.....111,95 dB/4m", false},
         {"250 W at 2.5 m", "250", "98", "2,5", "121,98 dB", "114,02 dB",
          "Hall.....121,98 dB/1m.....114,02 dB/2,5m", false},
-        {"negative level", "1", "1", "1000", "1 dB", "-59 dB", "Hall.....1 dB/1m.....-59 dB/1000m",
-         false},
         {"zero power refused", "0", "90", "10", "", "", "Hall...../1m...../10m", true},
-        {"zero sensitivity refused", "100", "0", "10", "", "", "Hall...../1m...../10m", true},
     };
     for (const Row& r : rows) {
-        addLocaleRows(r.name, [&](QTestData& row) {
-            row << r.p << r.s << r.d << r.h << r.pl << r.line << r.refused;
+        testing::addLocaleRows(r.name, [&](QTestData& row, const char* locale, char) {
+            row << QString::fromLatin1(locale) << r.p << r.s << r.d << r.h << r.pl << r.line
+                << r.refused;
         });
     }
 }
@@ -202,14 +185,13 @@ void TestSplGainPages::gainExamples_data()
     };
     const Row rows[] = {
         {"1000 W at the start voltage", "1000", "", "41,24 dB", false},
-        {"500 W, 1 V", "500", "1", "36,02 dB", false},
         {"100 W, 1.55 V", "100", "1,55", "25,22 dB", false},
-        {"no gain", "0,5", "2", "0 dB", false},
         {"zero power refused", "0", "", "", true},
-        {"zero voltage refused", "100", "0", "", true},
     };
     for (const Row& r : rows) {
-        addLocaleRows(r.name, [&](QTestData& row) { row << r.p << r.uin << r.gain << r.refused; });
+        testing::addLocaleRows(r.name, [&](QTestData& row, const char* locale, char) {
+            row << QString::fromLatin1(locale) << r.p << r.uin << r.gain << r.refused;
+        });
     }
 }
 

@@ -36,11 +36,15 @@ struct WindowFixture {
     // twice when the window goes while the callback is on its way (its
     // event thread and the main thread race; libwayland's assertion
     // "proxy->refcount > 0" ends the process; mended in later Qt): let it
-    // arrive first.
+    // arrive first. Qt delivers a requested update only after it.
     ~WindowFixture()
     {
-        if (onWayland())
-            QTest::qWait(50);
+        QWindow* handle = window.windowHandle();
+        if (!onWayland() || !handle || !window.isVisible())
+            return;
+        EventCounter updates(handle, QEvent::UpdateRequest);
+        handle->requestUpdate();
+        static_cast<void>(QTest::qWaitFor([&updates] { return updates.count() > 0; }, 1000));
     }
 
     template <class T = QWidget> T* find(const char* name) const
