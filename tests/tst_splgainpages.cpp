@@ -1,8 +1,11 @@
 // The SPL page and the amplifier gain page, driven by typing and clicking.
 #include "rows.h"
+#include "widgets/historylist.h"
 #include "widgets/skin.h"
 #include "widgets/skincontrols.h"
 #include "windowfixture.h"
+
+#include <QScrollBar>
 
 using testing::WindowFixture;
 
@@ -24,6 +27,7 @@ private slots:
     void gainTinyVoltageIsRefused();
     void newestHistoryLineIsInView_data();
     void newestHistoryLineIsInView();
+    void everyHistoryLineCanBeReadWhole();
 };
 
 void TestSplGainPages::splExamples_data()
@@ -272,7 +276,11 @@ void TestSplGainPages::newestHistoryLineIsInView()
     QFETCH(QString, list);
     WindowFixture f;
     f.window.bsSkinPageControl1->setCurrentIndex(page);
-    auto* history = f.find<QListWidget>(qPrintable(list));
+    auto* history = f.find<kv::HistoryList>(qPrintable(list));
+    // A history longer than the list lays out in steps: the newest line
+    // is in view all the same.
+    for (int i = 0; i < 250; ++i)
+        history->appendLine(QStringLiteral("Hall.....110 dB/1m.....90 dB/10m"));
     for (int i = 0; i < 12; ++i) {
         // Every input at its start value: refused, yet a line each time.
         QCOMPARE(f.clickCountingRefusals(qPrintable(calculate)), 1);
@@ -280,7 +288,25 @@ void TestSplGainPages::newestHistoryLineIsInView()
         const QRect newest = history->visualItemRect(history->item(history->count() - 1));
         QVERIFY2(history->viewport()->rect().contains(newest), qPrintable(QString::number(i)));
     }
-    QCOMPARE(history->count(), 12);
+    QCOMPARE(history->count(), 262);
+}
+
+// A line longer than the list is as wide as its text, so the list scrolls to
+// its end, whichever line came first.
+void TestSplGainPages::everyHistoryLineCanBeReadWhole()
+{
+    WindowFixture f;
+    kv::HistoryList* history = f.window.bsslbSPL;
+    const QString longLine =
+        QStringLiteral("ABCDEFGH.....-123456,78 dB/1m.....-123456,78 dB/100000m.....");
+    history->appendLine(QStringLiteral("Hall.....110 dB/1m.....90 dB/10m"));
+    history->appendLine(longLine);
+    history->appendLine(QStringLiteral("Hall.....1 dB/1m.....2 dB/10m"));
+    QApplication::processEvents();
+    const int textWidth = history->fontMetrics().horizontalAdvance(longLine);
+    QVERIFY(textWidth > history->viewport()->width());
+    QVERIFY(history->visualItemRect(history->item(1)).width() >= textWidth);
+    QVERIFY(history->horizontalScrollBar()->maximum() >= textWidth - history->viewport()->width());
 }
 
 QTEST_MAIN(TestSplGainPages)

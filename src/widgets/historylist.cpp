@@ -14,6 +14,11 @@ HistoryList::HistoryList(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
+    // Laid out without measuring every line at each new one: a line costs
+    // the same in a long history as in a short one. Qt sizes every line as
+    // the last, so the last carries the size of the widest (appendLine), and
+    // the list still scrolls to the end of its longest line.
+    setUniformItemSizes(true);
 
     // The context menu shows the list's own actions; Ctrl+C is the first
     // one's shortcut while the list has the focus, Delete (keyPressEvent)
@@ -38,6 +43,8 @@ HistoryList::HistoryList(QWidget* parent) : QListWidget(parent)
     connect(model(), &QAbstractItemModel::rowsInserted, this, &HistoryList::updateActions);
     connect(model(), &QAbstractItemModel::rowsRemoved, this, &HistoryList::updateActions);
     connect(model(), &QAbstractItemModel::modelReset, this, &HistoryList::updateActions);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &HistoryList::keepWidestSize);
+    connect(model(), &QAbstractItemModel::modelReset, this, &HistoryList::keepWidestSize);
     updateActions();
 }
 
@@ -51,8 +58,24 @@ HistoryList::~HistoryList()
 
 void HistoryList::appendLine(const QString& line)
 {
-    addItem(line);
+    auto* item = new QListWidgetItem(line);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.text = line;
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    const QSize size = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this);
+    widest_ = widest_.expandedTo(size);
+    item->setSizeHint(widest_);
+    addItem(item);
     scrollToBottom();
+}
+
+void HistoryList::keepWidestSize()
+{
+    if (count() == 0)
+        widest_ = QSize();
+    else if (item(count() - 1)->sizeHint() != widest_)
+        item(count() - 1)->setSizeHint(widest_);
 }
 
 void HistoryList::keyPressEvent(QKeyEvent* event)

@@ -34,10 +34,14 @@ protected:
 
 private:
     void updateActions();
+    // Puts the widest line's size on the last line again, or forgets it
+    // when the list is empty.
+    void keepWidestSize();
 
     QAction* copy_ = nullptr;
     QAction* copyAll_ = nullptr;
     QAction* clear_ = nullptr;
+    QSize widest_; // the largest size of a line since the list was last empty
 };
 
 } // namespace kv
