@@ -14,10 +14,10 @@ HistoryList::HistoryList(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
-    // Laid out without measuring every line at each new one: a line costs
-    // the same in a long history as in a short one. Qt sizes every line as
-    // the last, so the last carries the size of the widest (appendLine), and
-    // the list still scrolls to the end of its longest line.
+    // Laid out without measuring every line at each new one, so a new line
+    // costs little more in a long history than in a short one. Qt sizes
+    // every line as the last, so the last carries the size of the widest
+    // (appendLine), and the list still scrolls to the end of its longest line.
     setUniformItemSizes(true);
 
     // The context menu shows the list's own actions; Ctrl+C is the first
