@@ -297,8 +297,10 @@ void TestSplGainPages::everyHistoryLineCanBeReadWhole()
 {
     WindowFixture f;
     kv::HistoryList* history = f.window.bsslbSPL;
-    const QString longLine =
-        QStringLiteral("ABCDEFGH.....-123456,78 dB/1m.....-123456,78 dB/100000m.....");
+    // Twice as wide as the list, whatever the platform's font.
+    QString longLine = QStringLiteral("ABCDEFGH");
+    while (history->fontMetrics().horizontalAdvance(longLine) <= 2 * history->viewport()->width())
+        longLine += QStringLiteral(".....-123456,78 dB/1m");
     history->appendLine(QStringLiteral("Hall.....110 dB/1m.....90 dB/10m"));
     history->appendLine(longLine);
     history->appendLine(QStringLiteral("Hall.....1 dB/1m.....2 dB/10m"));
