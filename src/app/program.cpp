@@ -6,6 +6,8 @@
 #include "window/aboutbox.h"
 #include "window/mainwindow.h"
 
+#include <memory>
+
 void prepareApplication(QApplication& app)
 {
     // The application's name, not its display name: Qt appends a display
@@ -24,9 +26,14 @@ int runProgram(int& argc, char** argv, const std::function<void(TLimiter&)>& sta
     try {
         prepareApplication(app);
         TLimiter Limiter;
-        TFAboutUs FAboutUs; // hidden until the maker panel is clicked
-        QObject::connect(&Limiter, &TLimiter::aboutBoxRequested, &FAboutUs,
-                         &TFAboutUs::showAndRaise);
+        // Built when the maker panel is first clicked: its faces and picture
+        // would cost every start for a box most runs never show.
+        std::unique_ptr<TFAboutUs> FAboutUs;
+        QObject::connect(&Limiter, &TLimiter::aboutBoxRequested, &Limiter, [&FAboutUs] {
+            if (!FAboutUs)
+                FAboutUs = std::make_unique<TFAboutUs>();
+            FAboutUs->showAndRaise();
+        });
         if (started)
             started(Limiter);
         Limiter.show();
