@@ -134,6 +134,15 @@ class OrcaTest(unittest.TestCase):
         for part in parts:
             self.assertIn(part, heard, f"in step \"{step}\"; Orca said:\n{self.session.transcript()}")
 
+    def review_lines(self, key, count):
+        """Enters flat review and moves `count` lines with `key`; all Orca
+        read on the way, as one text."""
+        self.session.step("flat review", "KP_Subtract")
+        lines = [f"line {line}" for line in range(count)]
+        for line in lines:
+            self.session.step(line, key)
+        return " | ".join(self.session.heard(line) for line in lines)
+
     def assertNotHeard(self, step, *parts):
         heard = self.session.heard(step)
         for part in parts:
@@ -243,10 +252,7 @@ class OrcaTest(unittest.TestCase):
         s.step("presets", "Down", "Tab", "Tab", "Tab", "Down", "Tab", "Tab", "Tab", "Down")
         s.step("calculate", "F9")
         # From the threshold, where the focus is, up line by line.
-        s.step("flat review", "KP_Subtract")
-        for line in range(14):
-            s.step(f"line {line}", "KP_Home")
-        heard = " | ".join(self.session.heard(f"line {line}") for line in range(14))
+        heard = self.review_lines("KP_Home", 14)
         # Each result is read by its value beside its caption (it was read
         # by its name: "RMS = RMS").
         for result in ["CPP = 400 W", "RMS = 200 W", "Umax = 40 V", "Umax = 34,255 dBu"]:
@@ -255,11 +261,8 @@ class OrcaTest(unittest.TestCase):
     def test_circuit_picture_in_flat_review(self):
         s = self.session
         s.step("to uri", "ctrl+shift+Tab")
-        s.step("flat review", "KP_Subtract")
-        lines = [f"line {line}" for line in range(4)]
-        for line in lines:
-            s.step(line, "KP_Page_Up")
-        heard = " | ".join(self.session.heard(line) for line in lines)
+        # From the network list, where the focus is, down line by line.
+        heard = self.review_lines("KP_Page_Up", 4)
         # The picture is read by what it shows, not only by its name.
         self.assertIn("Soros kapcsolás 2 ellenállással", heard, self.session.transcript())
 
