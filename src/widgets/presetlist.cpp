@@ -66,14 +66,27 @@ private:
 
 } // namespace
 
-PresetList::PresetList(const QString& dropDownCaption, const QStringList& rows, QWidget* parent)
-    : QComboBox(parent), caption_(dropDownCaption)
+PresetList::PresetList(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
     setMaxVisibleItems(VisibleRows);
+}
+
+void PresetList::setDropDownCaption(const QString& caption)
+{
+    caption_ = caption;
+    setAccessibleName(caption);
+    if (captionLine_) {
+        captionLine_->setText(caption);
+        captionLine_->setAccessibleName(caption);
+    }
+}
+
+void PresetList::setRows(const QStringList& rows)
+{
+    clear();
     addItems(rows);
     setCurrentIndex(-1); // no row and an empty text, until a row is picked
-    setAccessibleName(dropDownCaption);
 }
 
 QListView* PresetList::dropDownList()

@@ -21,13 +21,19 @@ namespace kv
 class PresetList : public QComboBox
 {
     Q_OBJECT
+    Q_PROPERTY(QString dropDownCaption READ dropDownCaption WRITE setDropDownCaption)
 
 public:
     static constexpr int VisibleRows = 8;
 
-    PresetList(const QString& dropDownCaption, const QStringList& rows, QWidget* parent = nullptr);
+    explicit PresetList(QWidget* parent = nullptr);
 
+    // The caption line, which is also the list's accessible name.
     QString dropDownCaption() const { return caption_; }
+    void setDropDownCaption(const QString& caption);
+    // The rows to pick from; none is shown until one is picked.
+    void setRows(const QStringList& rows);
+
     QLabel* dropDownCaptionLine();
     // The list of the drop-down part, with the caption line.
     QListView* dropDownList();

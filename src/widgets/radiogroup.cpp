@@ -9,12 +9,29 @@
 namespace kv
 {
 
-RadioGroup::RadioGroup(const QStringList& items, QWidget* parent) : QWidget(parent)
+RadioGroup::RadioGroup(QWidget* parent) : QWidget(parent)
 {
     // One column from the top: items 22 pixels high, 25 apart.
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 2, 0, 0);
     column->setSpacing(3);
+    column->addStretch();
+}
+
+QStringList RadioGroup::items() const
+{
+    QStringList texts;
+    for (const QRadioButton* button : items_)
+        texts << button->text();
+    return texts;
+}
+
+void RadioGroup::setItems(const QStringList& items)
+{
+    setItemIndex(-1);
+    qDeleteAll(items_);
+    items_.clear();
+    auto* column = static_cast<QVBoxLayout*>(layout());
     for (int i = 0; i < items.size(); ++i) {
         // Auto-exclusive items: Qt keeps one Tab stop for the group, and a
         // click on the selected item leaves it selected.
@@ -27,10 +44,11 @@ RadioGroup::RadioGroup(const QStringList& items, QWidget* parent) : QWidget(pare
                 select(i);
         });
         button->setFixedHeight(22);
-        column->addWidget(button, 0, Qt::AlignLeft);
+        column->insertWidget(i, button, 0, Qt::AlignLeft);
+        if (isVisible())
+            button->show();
         items_.push_back(button);
     }
-    column->addStretch();
 }
 
 QRadioButton* RadioGroup::item(int index) const

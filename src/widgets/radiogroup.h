@@ -21,9 +21,14 @@ class RadioGroup : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(int ItemIndex READ itemIndex WRITE setItemIndex)
+    Q_PROPERTY(QStringList items READ items WRITE setItems)
 
 public:
-    RadioGroup(const QStringList& items, QWidget* parent = nullptr);
+    explicit RadioGroup(QWidget* parent = nullptr);
+
+    // The items' texts, from the top; setting them selects no item.
+    QStringList items() const;
+    void setItems(const QStringList& items);
 
     int itemIndex() const { return index_; }
     void setItemIndex(int index);

@@ -18,6 +18,7 @@ QIcon buttonImage(ButtonImage image);
 
 // Images of the 16 x 16 status image list, in the list's order.
 enum class StatusImage { Info, Clock };
+constexpr int StatusImageCount = 2;
 QIcon statusImage(StatusImage image);
 
 // The small arrow of a drop-down (the numeric field's calculator button).

@@ -14,12 +14,11 @@
 namespace kv
 {
 
-SpeedButton::SpeedButton(ButtonImage image, QWidget* parent) : QToolButton(parent)
+SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setIconSize(QSize(32, 32));
     setToolButtonStyle(Qt::ToolButtonIconOnly);
-    setImage(image);
 }
 
 void SpeedButton::setImageIndex(int index)
@@ -28,9 +27,8 @@ void SpeedButton::setImageIndex(int index)
     setIcon(imageIndex_ < 0 ? QIcon() : buttonImage(static_cast<ButtonImage>(imageIndex_)));
 }
 
-SkinPanel::SkinPanel(const QString& caption, QWidget* parent) : QFrame(parent), caption_(caption)
+SkinPanel::SkinPanel(QWidget* parent) : QFrame(parent)
 {
-    setAccessibleName(caption);
 }
 
 void SkinPanel::setCaption(const QString& caption)
@@ -60,7 +58,7 @@ void SkinPanel::paintEvent(QPaintEvent*)
     p.drawText(bar.adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, caption_);
 }
 
-FramedLabel::FramedLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+FramedLabel::FramedLabel(QWidget* parent) : QLabel(parent)
 {
     setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     setIndent(4);
@@ -124,12 +122,24 @@ void paintStatusPanel(QPainter& p, const QWidget* panel, const QIcon& image, con
                Qt::AlignVCenter | Qt::AlignLeft, text);
 }
 
+// The image of a status panel's ImageIndex (none outside the list).
+QIcon statusPanelImage(int index)
+{
+    return index >= 0 && index < StatusImageCount ? statusImage(static_cast<StatusImage>(index))
+                                                  : QIcon();
+}
+
 } // namespace
 
-StatusPanel::StatusPanel(const QIcon& image, const QString& text, QWidget* parent)
-    : QWidget(parent), image_(image), text_(text)
+StatusPanel::StatusPanel(QWidget* parent) : QWidget(parent)
 {
-    setAccessibleName(text);
+}
+
+void StatusPanel::setImageIndex(int index)
+{
+    imageIndex_ = index;
+    image_ = statusPanelImage(index);
+    update();
 }
 
 void StatusPanel::setText(const QString& text)
@@ -170,12 +180,15 @@ void paintFocusFrame(QPainter& painter, const QWidget* widget, const QRect& rect
     painter.restore();
 }
 
-StatusButton::StatusButton(const QIcon& image, const QString& text, QWidget* parent)
-    : QAbstractButton(parent)
+StatusButton::StatusButton(QWidget* parent) : QAbstractButton(parent)
 {
-    setIcon(image);
-    setText(text);
     setFocusPolicy(Qt::TabFocus);
+}
+
+void StatusButton::setImageIndex(int index)
+{
+    imageIndex_ = index;
+    setIcon(statusPanelImage(index));
 }
 
 void StatusButton::paintEvent(QPaintEvent*)

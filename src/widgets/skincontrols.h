@@ -13,15 +13,15 @@
 namespace kv
 {
 
-// A flat button showing one image of the 32 x 32 button image list; it never
-// takes the keyboard focus.
+// A flat button showing one image of the 32 x 32 button image list (its
+// ImageIndex, a ButtonImage); it never takes the keyboard focus.
 class SpeedButton : public QToolButton
 {
     Q_OBJECT
     Q_PROPERTY(int ImageIndex READ imageIndex WRITE setImageIndex)
 
 public:
-    explicit SpeedButton(ButtonImage image, QWidget* parent = nullptr);
+    explicit SpeedButton(QWidget* parent = nullptr);
 
     // The image as an index of the button image list (-1: none).
     int imageIndex() const { return imageIndex_; }
@@ -43,7 +43,7 @@ class SkinPanel : public QFrame
 public:
     static constexpr int CaptionHeight = 19;
 
-    explicit SkinPanel(const QString& caption, QWidget* parent = nullptr);
+    explicit SkinPanel(QWidget* parent = nullptr);
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
@@ -62,9 +62,10 @@ private:
 class FramedLabel : public QLabel
 {
     Q_OBJECT
+    Q_PROPERTY(bool result READ isResult WRITE setResult)
 
 public:
-    explicit FramedLabel(const QString& text, QWidget* parent = nullptr);
+    explicit FramedLabel(QWidget* parent = nullptr);
 
     void setResult(bool result);
     bool isResult() const { return result_; }
@@ -80,13 +81,18 @@ private:
     bool result_ = false;
 };
 
-// A status bar panel with an image and a text.
+// A status bar panel with an image (its ImageIndex, a StatusImage) and a
+// text.
 class StatusPanel : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(int ImageIndex READ imageIndex WRITE setImageIndex)
 
 public:
-    explicit StatusPanel(const QIcon& image, const QString& text = {}, QWidget* parent = nullptr);
+    explicit StatusPanel(QWidget* parent = nullptr);
+
+    int imageIndex() const { return imageIndex_; }
+    void setImageIndex(int index);
 
     QString text() const { return text_; }
     void setText(const QString& text);
@@ -95,23 +101,31 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int imageIndex_ = -1;
     QIcon image_;
     QString text_;
 };
 
-// A button drawn as a status panel, with a focus frame. Tab reaches it; a
-// mouse click leaves the focus where it was, as the speed buttons do. Enter
-// clicks it as Space does.
+// A button drawn as a status panel (its image the ImageIndex, a
+// StatusImage), with a focus frame. Tab reaches it; a mouse click leaves the
+// focus where it was, as the speed buttons do. Enter clicks it as Space does.
 class StatusButton : public QAbstractButton
 {
     Q_OBJECT
+    Q_PROPERTY(int ImageIndex READ imageIndex WRITE setImageIndex)
 
 public:
-    explicit StatusButton(const QIcon& image, const QString& text = {}, QWidget* parent = nullptr);
+    explicit StatusButton(QWidget* parent = nullptr);
+
+    int imageIndex() const { return imageIndex_; }
+    void setImageIndex(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int imageIndex_ = -1;
 };
 
 // A text link: `activated` is reported when the left button goes down and

@@ -1,14 +1,11 @@
-// Helpers the main window's page builders share: create a control with its
-// object name, place it in its parent's coordinates.
+// Helpers the main window's pages share for what its form file leaves to
+// code: names taken from captions, start texts in the user's locale, locking.
 #pragma once
 
 #include "core/numberformat.h"
 #include "widgets/numericedit.h"
-#include "widgets/resultfield.h"
 
 #include <QLabel>
-#include <QLineEdit>
-#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -17,41 +14,13 @@
 namespace form
 {
 
-template <class Control, class... Args>
-Control* place(QWidget* parent, const char* name, const QRect& geometry, Args&&... args)
-{
-    auto* control = new Control(std::forward<Args>(args)..., parent);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(geometry);
-    return control;
-}
-
-// A numeric entry field with the given range and decimals, showing the text
-// it starts with (the value itself starts at 0).
-inline kv::NumericEdit* numberField(QWidget* parent, const char* name, const QRect& geometry,
-                                    double min, double max, int decimals,
-                                    const QString& initialText)
-{
-    auto* field = place<kv::NumericEdit>(parent, name, geometry);
-    field->setMinValue(min);
-    field->setMaxValue(max);
-    field->setDecimals(decimals);
-    field->setInitialText(initialText);
-    return field;
-}
-
-// "0" with `decimals` zeros after the locale's separator: how a field that
-// holds 0 starts.
-inline QString zeroText(const QWidget* field, int decimals)
+// Makes an entry field start showing "0" with its decimals after the
+// locale's separator ("0,00") instead of "0" (its value is 0 either way).
+inline void startWithDecimals(kv::NumericEdit* field)
 {
     const QString point = kv::decimalSeparator(field->locale());
-    return QString::fromStdString(kv::floatToFixed(0, decimals, point.toStdString()));
-}
-
-// A read-only result field: only the program writes it, whatever the length.
-inline QLineEdit* resultField(QWidget* parent, const char* name, const QRect& geometry)
-{
-    return place<kv::ResultField>(parent, name, geometry);
+    field->setInitialText(
+        QString::fromStdString(kv::floatToFixed(0, field->decimals(), point.toStdString())));
 }
 
 // Names a control after the label that captions it (without the colon), for

@@ -4,14 +4,8 @@
 
 #include "core/pages.h"
 #include "core/presets.h"
-#include "widgets/presetlist.h"
 #include "widgets/refusalmessage.h"
-#include "widgets/skin.h"
-#include "widgets/skincontrols.h"
 #include "window/form.h"
-
-#include <QCheckBox>
-#include <QLabel>
 
 namespace
 {
@@ -32,91 +26,11 @@ template <class Preset> const Preset* chosenRow(std::span<const Preset> presets,
 
 } // namespace
 
-void TLimiter::buildLimiterPage()
+void TLimiter::setUpLimiterPage()
 {
-    using form::place;
-    QWidget* page = bsSkinTabSheet3;
-
-    // Loudspeaker panel: presets and fields on the left, results on the right.
-    bsspH = place<kv::SkinPanel>(page, "bsspH", QRect(3, 3, 377, 145),
-                                 QStringLiteral("Bemenő adatok (Hangfal)"));
-    bssCBHT = place<kv::PresetList>(bsspH, "bssCBHT", QRect(8, 24, 176, 20),
-                                    QStringLiteral("A hangfal típusa"),
-                                    rowTexts(kv::loudspeakerPresets()));
-    bsSkinStdLabel8 = place<QLabel>(bsspH, "bsSkinStdLabel8", QRect(8, 47, 176, 16),
-                                    QStringLiteral("A hangfal CPP teljesítménye:"));
-    bsscEP = form::numberField(bsspH, "bsscEP", QRect(8, 64, 130, 20), 0, 1000000, 2,
-                               QStringLiteral("0"));
-    bsSkinStdLabel6 =
-        place<QLabel>(bsspH, "bsSkinStdLabel6", QRect(142, 64, 40, 20), QStringLiteral("W"));
-    bsSkinStdLabel9 = place<QLabel>(bsspH, "bsSkinStdLabel9", QRect(8, 95, 176, 16),
-                                    QStringLiteral("A hangfal ellenállása:"));
-    bsscER =
-        form::numberField(bsspH, "bsscER", QRect(8, 112, 130, 20), 0, 1000, 2, QStringLiteral("0"));
-    bsSkinStdLabel7 =
-        place<QLabel>(bsspH, "bsSkinStdLabel7", QRect(142, 112, 40, 20), QStringLiteral("Ohm"));
-    bsSkinBevel1 = place<QFrame>(bsspH, "bsSkinBevel1", QRect(190, 24, 2, 112));
-    bsSkinBevel1->setFrameShape(QFrame::VLine);
-    bsSkinBevel1->setFrameShadow(QFrame::Sunken);
-
-    const struct {
-        QLabel** caption;
-        const char* captionName;
-        const char* captionText;
-        kv::FramedLabel** result;
-        const char* resultName;
-        int top;
-    } rows[] = {
-        {&bsSkinLabel11, "bsSkinLabel11", "CPP =", &bsslCPP, "bsslCPP", 28},
-        {&bsSkinLabel12, "bsSkinLabel12", "RMS = ", &bsslRMS, "bsslRMS", 56},
-        {&bsSkinLabel13, "bsSkinLabel13", "Umax = ", &bsslUmaxV, "bsslUmaxV", 84},
-        {&bsSkinLabel14, "bsSkinLabel14", "Umax = ", &bsslUmaxdBu, "bsslUmaxdBu", 112},
-    };
-    for (const auto& row : rows) {
-        *row.caption = place<QLabel>(bsspH, row.captionName, QRect(200, row.top, 56, 20),
-                                     QString::fromUtf8(row.captionText));
-        // A result is a Tab stop, where a screen reader reads it, also while
-        // the panel is locked: it lies on the page, over the panel, so the
-        // panel's lock does not disable it.
-        *row.result = place<kv::FramedLabel>(page, row.resultName,
-                                             QRect(258, row.top, 111, 20).translated(bsspH->pos()),
-                                             QString());
-        (*row.result)->setResult(true);
-        (*row.result)->setFocusPolicy(Qt::TabFocus);
-    }
-
-    // Amplifier panel.
-    bsspE = place<kv::SkinPanel>(page, "bsspE", QRect(3, 150, 178, 131),
-                                 QStringLiteral("Bemenő adatok (Erősítő)"));
-    bssCBE = place<kv::PresetList>(bsspE, "bssCBE", QRect(8, 24, 162, 20),
-                                   QStringLiteral("Az erősítő típusa"),
-                                   rowTexts(kv::amplifierPresets()));
-    bsSkinStdLabel10 = place<QLabel>(bsspE, "bsSkinStdLabel10", QRect(8, 47, 162, 16),
-                                     QStringLiteral("Az erősítő erősítése:"));
-    bsscEG =
-        form::numberField(bsspE, "bsscEG", QRect(8, 64, 120, 20), 0, 1000, 2, QStringLiteral("0"));
-    bsSkinStdLabel11 =
-        place<QLabel>(bsspE, "bsSkinStdLabel11", QRect(132, 64, 38, 20), QStringLiteral("dB"));
-    bssCRBhid = place<QCheckBox>(bsspE, "bssCRBhid", QRect(8, 94, 162, 22),
-                                 QStringLiteral("Erősítő hidba kötve"));
-
-    // Limiter panel.
-    bsSkinPanel7 = place<kv::SkinPanel>(page, "bsSkinPanel7", QRect(184, 150, 196, 131),
-                                        QStringLiteral("Limiter beállítás"));
-    bsSkinLabel16 = place<QLabel>(bsSkinPanel7, "bsSkinLabel16", QRect(8, 22, 50, 20),
-                                  QStringLiteral("Offset:"));
-    bssceOffset = form::numberField(bsSkinPanel7, "bssceOffset", QRect(60, 22, 128, 20), -1000,
-                                    1000, 2, QStringLiteral("0"));
-    bssCBL =
-        place<kv::PresetList>(bsSkinPanel7, "bssCBL", QRect(8, 44, 180, 20),
-                              QStringLiteral("Limiter típusa"), rowTexts(kv::limiterPresets()));
-    bsssbLimiter = place<kv::SpeedButton>(bsSkinPanel7, "bsssbLimiter", QRect(8, 66, 121, 41),
-                                          kv::ButtonImage::Calculate);
-    bsssbClearLim = place<kv::SpeedButton>(bsSkinPanel7, "bsssbClearLim", QRect(133, 66, 36, 41),
-                                           kv::ButtonImage::TrashEmpty);
-    bsSkinLabel15 = place<QLabel>(bsSkinPanel7, "bsSkinLabel15", QRect(4, 109, 70, 19),
-                                  QStringLiteral("Küszöbszint:"));
-    bssELH = form::resultField(bsSkinPanel7, "bssELH", QRect(74, 109, 119, 19));
+    bssCBHT->setRows(rowTexts(kv::loudspeakerPresets()));
+    bssCBE->setRows(rowTexts(kv::amplifierPresets()));
+    bssCBL->setRows(rowTexts(kv::limiterPresets()));
 
     form::name(bsscEP, bsSkinStdLabel8);
     form::name(bsscER, bsSkinStdLabel9);
@@ -126,12 +40,6 @@ void TLimiter::buildLimiterPage()
     form::unit(bsSkinStdLabel10, bsSkinStdLabel11);
     form::name(bssceOffset, bsSkinLabel16);
     form::name(bssELH, bsSkinLabel15);
-    bsslCPP->setAccessibleName(QStringLiteral("CPP"));
-    bsslRMS->setAccessibleName(QStringLiteral("RMS"));
-    bsslUmaxV->setAccessibleName(QStringLiteral("Umax (V)"));
-    bsslUmaxdBu->setAccessibleName(QStringLiteral("Umax (dBu)"));
-    bsssbLimiter->setAccessibleName(QStringLiteral("Számítás"));
-    bsssbClearLim->setAccessibleName(QStringLiteral("Törlés"));
 
     connect(bssCBHT, &QComboBox::currentIndexChanged, this, &TLimiter::bssCBHTChange);
     connect(bssCBE, &QComboBox::currentIndexChanged, this, &TLimiter::bssCBEChange);
@@ -139,22 +47,6 @@ void TLimiter::buildLimiterPage()
     connect(bssCBL, &QComboBox::currentIndexChanged, this, &TLimiter::bssCBLChange);
     connect(bsssbLimiter, &QToolButton::clicked, this, &TLimiter::bsssbLimiterClick);
     connect(bsssbClearLim, &QToolButton::clicked, this, &TLimiter::bsssbClearLimClick);
-
-    // The offset field comes last although it is shown at the top of its panel.
-    setTabOrder(bssCBHT, bsscEP);
-    setTabOrder(bsscEP, bsscER);
-    setTabOrder(bsscER, bssCBE);
-    setTabOrder(bssCBE, bsscEG);
-    setTabOrder(bsscEG, bssCRBhid);
-    setTabOrder(bssCRBhid, bssCBL);
-    setTabOrder(bssCBL, bssELH);
-    // From the threshold, where a calculation leaves the focus, on through
-    // the loudspeaker's results.
-    setTabOrder(bssELH, bsslCPP);
-    setTabOrder(bsslCPP, bsslRMS);
-    setTabOrder(bsslRMS, bsslUmaxV);
-    setTabOrder(bsslUmaxV, bsslUmaxdBu);
-    setTabOrder(bsslUmaxdBu, bssceOffset);
 }
 
 void TLimiter::bssCBHTChange()

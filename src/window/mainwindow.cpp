@@ -2,16 +2,10 @@
 
 #include "core/pagecalc.h"
 #include "widgets/refusalmessage.h"
-#include "widgets/skin.h"
-#include "widgets/skincontrols.h"
-#include "window/form.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
-#include <QTabWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -25,11 +19,12 @@ TLimiter::TLimiter(QWidget* parent, Clock now, const QLocale& userLocale)
     setWindowTitle(QStringLiteral("Kvintora kalkulátor"));
     setClientSize(QSize(398, 335));
 
-    buildShell();
-    buildSplPage();
-    buildGainPage();
-    buildLimiterPage();
-    buildUriPage();
+    setupUi(clientArea());
+    setUpShell();
+    setUpSplPage();
+    setUpGainPage();
+    setUpLimiterPage();
+    setUpUriPage();
 
     auto* calculate = new QShortcut(QKeySequence(Qt::Key_F9), this);
     calculate->setObjectName(QStringLiteral("calculateShortcut"));
@@ -57,44 +52,16 @@ TLimiter::TLimiter(QWidget* parent, Clock now, const QLocale& userLocale)
     bssspClock->setText(clockText(now_(), locale()));
 
     // Tab visits the visible page's controls, then the maker panel, then
-    // the page tabs. The window opens with the focus in the first input.
-    setTabOrder(bssEUI, bsSkinStatusPanel2);
+    // the page tabs (the form's order). The window opens with the focus in
+    // the first input.
     bsscEmaxP->setFocus(Qt::OtherFocusReason);
     bsscEmaxP->selectAll(); // kept when the window's activation brings the focus
 }
 
 TLimiter::~TLimiter() = default;
 
-void TLimiter::buildShell()
+void TLimiter::setUpShell()
 {
-    QWidget* client = clientArea();
-    constexpr int statusHeight = 22;
-
-    bsSkinPageControl1 = form::place<QTabWidget>(client, "bsSkinPageControl1",
-                                                 QRect(6, 6, 392, 335 - 6 - statusHeight));
-    bsSkinPageControl1->setTabsClosable(false);
-    bsSkinPageControl1->setAccessibleName(QStringLiteral("Oldalak"));
-    const char* names[] = {"bsSkinTabSheet1", "bsSkinTabSheet2", "bsSkinTabSheet3",
-                           "bsSkinTabSheet4"};
-    const QString captions[] = {QStringLiteral("SPL"), QStringLiteral("Erősítés"),
-                                QStringLiteral("Limiter"), QStringLiteral("URI")};
-    QWidget** sheets[] = {&bsSkinTabSheet1, &bsSkinTabSheet2, &bsSkinTabSheet3, &bsSkinTabSheet4};
-    for (int i = 0; i < 4; ++i) {
-        *sheets[i] = new QWidget(bsSkinPageControl1);
-        (*sheets[i])->setObjectName(QString::fromLatin1(names[i]));
-        bsSkinPageControl1->addTab(*sheets[i], captions[i]);
-    }
-    bsSkinPageControl1->setCurrentWidget(bsSkinTabSheet1);
-
-    bsSkinStatusBar1 = form::place<QWidget>(client, "bsSkinStatusBar1",
-                                            QRect(0, 335 - statusHeight, 398, statusHeight));
-    bssspClock =
-        form::place<kv::StatusPanel>(bsSkinStatusBar1, "bssspClock", QRect(2, 0, 200, statusHeight),
-                                     kv::statusImage(kv::StatusImage::Clock), QString());
-    bsSkinStatusPanel2 = form::place<kv::StatusButton>(
-        bsSkinStatusBar1, "bsSkinStatusPanel2", QRect(398 - 2 - 110, 0, 110, statusHeight),
-        kv::statusImage(kv::StatusImage::Info), QStringLiteral("Bravonix"));
-    bsSkinStatusPanel2->setCursor(Qt::PointingHandCursor);
     connect(bsSkinStatusPanel2, &kv::StatusButton::clicked, this,
             &TLimiter::bsSkinStatusPanel2Click);
 }

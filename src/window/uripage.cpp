@@ -4,15 +4,9 @@
 
 #include "core/pagecalc.h"
 #include "core/pages.h"
-#include "widgets/circuitpicture.h"
-#include "widgets/presetlist.h"
-#include "widgets/radiogroup.h"
 #include "widgets/refusalmessage.h"
-#include "widgets/skin.h"
-#include "widgets/skincontrols.h"
 #include "window/form.h"
 
-#include <QLabel>
 #include <QRadioButton>
 
 namespace
@@ -54,67 +48,20 @@ std::array<float*, 4> TLimiter::currentMembers()
     return {&I1, &I2, &I3, &I4};
 }
 
-void TLimiter::buildUriPage()
+void TLimiter::setUpUriPage()
 {
-    using form::place;
-    bsspR = place<kv::SkinPanel>(bsSkinTabSheet4, "bsspR", QRect(3, 3, 377, 278),
-                                 QStringLiteral("Soros kapcsolás"));
-    QWidget* panel = bsspR;
+    LRn = {LR1, LR2, LR3, LR4};
+    bsscERn = {bsscER1, bsscER2, bsscER3, bsscER4};
+    bssLUIn = {bssLUI1, bssLUI2, bssLUI3, bssLUI4};
+    bssEUIn = {bssEUI1, bssEUI2, bssEUI3, bssEUI4};
 
-    bssCBkapcsT = place<kv::PresetList>(panel, "bssCBkapcsT", QRect(8, 24, 177, 20),
-                                        QStringLiteral("Kapcsolás típusa"), NetworkRows);
-    bsssbEllenallas = place<kv::SpeedButton>(panel, "bsssbEllenallas", QRect(8, 49, 36, 64),
-                                             kv::ButtonImage::Calculate);
-    bssEEeredo = form::resultField(panel, "bssEEeredo", QRect(51, 49, 116, 18));
+    bssCBkapcsT->setRows(NetworkRows);
     for (int i = 0; i < 4; ++i) {
-        const int top = 24 + 25 * i;
-        const QByteArray labelName = "LR" + QByteArray::number(i + 1);
-        const QByteArray fieldName = "bsscER" + QByteArray::number(i + 1);
-        LRn[i] = place<QLabel>(panel, labelName.constData(), QRect(188, top, 56, 21),
-                               QStringLiteral("R%1:").arg(i + 1));
-        bsscERn[i] = form::numberField(panel, fieldName.constData(), QRect(245, top, 89, 18), 0,
-                                       1000000, 2, form::zeroText(panel, 2));
-    }
-    bsssbURIClear = place<kv::SpeedButton>(panel, "bsssbURIClear", QRect(337, 24, 36, 96),
-                                           kv::ButtonImage::TrashEmpty);
-    IE = place<kv::PictureBox>(panel, "IE", QRect(160, 126, 213, 121));
-
-    // Second stage, hidden until the resistance is known. The entry fields
-    // lie over the radio group, beside its items.
-    RGE = place<kv::RadioGroup>(panel, "RGE", QRect(8, 126, 150, 53),
-                                QStringList{QStringLiteral("I  ="), QStringLiteral("U =")});
-    bsscEI = form::numberField(panel, "bsscEI", QRect(51, 130, 103, 18), 0, 2000, 2,
-                               form::zeroText(panel, 2));
-    bsscEU = form::numberField(panel, "bsscEU", QRect(51, 155, 103, 18), 0, 10000, 2,
-                               form::zeroText(panel, 2));
-    bsssbUI =
-        place<kv::SpeedButton>(panel, "bsssbUI", QRect(8, 185, 36, 64), kv::ButtonImage::Calculate);
-    bssLUI = place<QLabel>(panel, "bssLUI", QRect(51, 185, 25, 21), QStringLiteral("="));
-    bssEUI = form::resultField(panel, "bssEUI", QRect(77, 185, 81, 18));
-    const int resultLeft[] = {34, 126, 218, 310};
-    const int resultWidth[] = {60, 60, 60, 55};
-    for (int i = 0; i < 4; ++i) {
-        const QByteArray labelName = "bssLUI" + QByteArray::number(i + 1);
-        const QByteArray fieldName = "bssEUI" + QByteArray::number(i + 1);
-        bssLUIn[i] = place<QLabel>(panel, labelName.constData(), QRect(8 + 92 * i, 254, 25, 21),
-                                   QStringLiteral("%1:").arg(i + 1));
-        bssEUIn[i] = form::resultField(panel, fieldName.constData(),
-                                       QRect(resultLeft[i], 254, resultWidth[i], 18));
-    }
-
-    for (int i = 0; i < 4; ++i)
+        form::startWithDecimals(bsscERn[i]);
         form::name(bsscERn[i], LRn[i]);
-    bssEEeredo->setAccessibleName(QStringLiteral("Eredő ellenállás"));
-    bsssbEllenallas->setAccessibleName(QStringLiteral("Eredő ellenállás számítása"));
-    bsssbURIClear->setAccessibleName(QStringLiteral("Törlés"));
-    IE->setAccessibleName(QStringLiteral("Kapcsolási rajz"));
-    RGE->setAccessibleName(QStringLiteral("Adott mennyiség"));
-    bsscEI->setAccessibleName(QStringLiteral("I"));
-    bsscEU->setAccessibleName(QStringLiteral("U"));
-    bsssbUI->setAccessibleName(QStringLiteral("Eloszlás számítása"));
-    bssEUI->setAccessibleName(QStringLiteral("Eredmény"));
-    for (int i = 0; i < 4; ++i)
-        bssEUIn[i]->setAccessibleName(QStringLiteral("Eredmény %1").arg(i + 1));
+    }
+    form::startWithDecimals(bsscEI);
+    form::startWithDecimals(bsscEU);
 
     connect(bssCBkapcsT, &QComboBox::currentIndexChanged, this, &TLimiter::bssCBkapcsTChange);
     connect(bsssbEllenallas, &QToolButton::clicked, this, &TLimiter::bsssbEllenallasClick);
@@ -124,11 +71,11 @@ void TLimiter::buildUriPage()
     connect(bsscEU, &kv::NumericEdit::entered, this, &TLimiter::bsscEUEnter);
     connect(bsssbUI, &QToolButton::clicked, this, &TLimiter::bsssbUIClick);
 
-    QWidget* order[] = {bssCBkapcsT,  bssEUIn[3],   bssEUIn[2], bssEUIn[1], bssEUIn[0],
-                        bsscERn[0],   bsscERn[1],   bsscERn[2], bsscERn[3], bssEEeredo,
-                        RGE->item(0), RGE->item(1), bsscEI,     bsscEU,     bssEUI};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    // The radio group's items, made from the form's texts, go into the
+    // form's Tab order between the resistance and the fields beside them.
+    setTabOrder(bssEEeredo, RGE->item(0));
+    setTabOrder(RGE->item(0), RGE->item(1));
+    setTabOrder(RGE->item(1), bsscEI);
 }
 
 void TLimiter::bssCBkapcsTChange()
