@@ -1,9 +1,12 @@
 // Start-up benchmark: time from process start to the main window's first
-// expose and peak resident memory, for the calculator, a bare Qt Widgets
-// window and a bare window with one line of text, in alternating runs; then
-// the calculator's idle CPU with its clock running. Built for Linux and for
-// Windows, where it runs its Windows children under the same Wine.
-//   bench_startup FOLDER_OF_CHILDREN [RUNS] [IDLE_SECONDS]
+// expose and peak resident memory, for the calculator as installed, a bare
+// Qt Widgets window and a bare window with one line of text, in alternating
+// runs; then the calculator's idle CPU with its clock running. Each program
+// is started as it is, with the plugin of exposewatch.cpp loaded by Qt to
+// report its first expose. Built for Linux and for Windows, where it runs
+// its Windows children under the same Wine.
+//   bench_startup PROGRAM BENCH_FOLDER [RUNS] [IDLE_SECONDS]
+// BENCH_FOLDER holds bench_startup_bare and the plugin's generic/ folder.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -23,7 +26,7 @@
 namespace
 {
 
-// The clock the children print at their first expose (exposewatch.h).
+// The clock the plugin prints at a first expose (exposewatch.cpp).
 long long steadyNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -47,7 +50,7 @@ Run runChild(const std::string& program, const std::vector<std::string>& args)
     if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0))
         std::exit(1);
     SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
-    std::string commandLine = "\"" + program + ".exe\"";
+    std::string commandLine = "\"" + program + "\"";
     for (const std::string& a : args)
         commandLine += " " + a;
     STARTUPINFOA startup{};
@@ -127,6 +130,18 @@ Run runChild(const std::string& program, const std::vector<std::string>& args)
 }
 #endif
 
+// The plugin's setting for the children started next.
+void watchChildren(const std::string& benchFolder, const std::string& watch)
+{
+#ifdef _WIN32
+    SetEnvironmentVariableA("QT_PLUGIN_PATH", benchFolder.c_str());
+    SetEnvironmentVariableA("QT_QPA_GENERIC_PLUGINS", watch.c_str());
+#else
+    setenv("QT_PLUGIN_PATH", benchFolder.c_str(), 1);
+    setenv("QT_QPA_GENERIC_PLUGINS", watch.c_str(), 1);
+#endif
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -138,15 +153,20 @@ double median(std::vector<double> values)
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FOLDER_OF_CHILDREN [RUNS] [IDLE_SECONDS]\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s PROGRAM BENCH_FOLDER [RUNS] [IDLE_SECONDS]\n", argv[0]);
         return 2;
     }
-    const std::string folder = argv[1];
-    const int runs = argc > 2 ? std::atoi(argv[2]) : 15;
-    const int idleSeconds = argc > 3 ? std::atoi(argv[3]) : 10;
-    const std::string app = folder + "/bench_startup_app";
+    const std::string app = argv[1];
+    const std::string folder = argv[2];
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 15;
+    const int idleSeconds = argc > 4 ? std::atoi(argv[4]) : 10;
+#ifdef _WIN32
+    const std::string bare = folder + "/bench_startup_bare.exe";
+#else
     const std::string bare = folder + "/bench_startup_bare";
+#endif
+    watchChildren(folder, "kvexposewatch");
 
     runChild(app, {}); // warm the file cache once
     runChild(bare, {});
@@ -155,6 +175,11 @@ int main(int argc, char* argv[])
         const Run a = runChild(app, {});
         const Run b = runChild(bare, {});
         const Run t = runChild(bare, {"text"});
+        if (a.startupMs <= 0 || b.startupMs <= 0 || t.startupMs <= 0) {
+            std::fprintf(stderr, "a program reported no first expose: is the plugin in %s/generic?\n",
+                         folder.c_str());
+            return 1;
+        }
         appMs.push_back(a.startupMs);
         appMb.push_back(a.peakMb);
         bareMs.push_back(b.startupMs);
@@ -173,6 +198,7 @@ int main(int argc, char* argv[])
 #else
     std::printf("platform %s\n", platform ? platform : "default");
 #endif
+    std::printf("calculator: %s\n", app.c_str());
     std::printf("start-up to first expose, median of %d runs each:\n"
                 "  calculator %.1f ms, bare window %.1f ms, bare window with text %.1f ms\n"
                 "  ratio to the bare window %.2f, to the one with text %.2f (target <= 1.20)\n",
@@ -184,8 +210,10 @@ int main(int argc, char* argv[])
 
     // Idle: the CPU time of a run of 2 + N seconds less that of a run of 2
     // seconds, over N seconds of wall time.
-    const Run shortRun = runChild(app, {"idle", "2"});
-    const Run longRun = runChild(app, {"idle", std::to_string(2 + idleSeconds)});
+    watchChildren(folder, "kvexposewatch:idle=2");
+    const Run shortRun = runChild(app, {});
+    watchChildren(folder, "kvexposewatch:idle=" + std::to_string(2 + idleSeconds));
+    const Run longRun = runChild(app, {});
     const double idlePercent = 100.0 * (longRun.cpuSeconds - shortRun.cpuSeconds) / idleSeconds;
     std::printf("idle CPU with the clock running, over %d s: %.2f %% of one core "
                 "(target < 0.5 %%)\n",

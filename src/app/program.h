@@ -1,6 +1,7 @@
 // The program's entry steps: the application object, the main window (the
 // about box is built when first asked for) and the event loop. Shared by main
-// and the start-up benchmark, which watches the main window through `started`.
+// and the tests that run the whole program, which reach the main window
+// through `started`.
 #pragma once
 
 #include <functional>
