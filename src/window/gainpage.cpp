@@ -9,6 +9,8 @@
 
 using namespace historypages;
 
+// In the form, the input panel's second row is left empty, and Tab takes
+// the input voltage before the power although it is shown below it.
 void TLimiter::setUpGainPage()
 {
     form::name(bssEEnev, bsSkinLabel7);

@@ -26,6 +26,12 @@ template <class Preset> const Preset* chosenRow(std::span<const Preset> presets,
 
 } // namespace
 
+// In the form, the loudspeaker's results lie on the page, over its panel,
+// not in it: they are Tab stops, where a screen reader reads them, also
+// while the panel is locked, and the panel's lock does not disable them.
+// Tab goes from the threshold, where a calculation leaves the focus, on
+// through those results, and takes the offset field last although it is
+// shown at the top of its panel.
 void TLimiter::setUpLimiterPage()
 {
     bssCBHT->setRows(rowTexts(kv::loudspeakerPresets()));

@@ -10,6 +10,8 @@
 
 using namespace historypages;
 
+// In the form, Tab takes the name after the three numbers although it is
+// shown above them.
 void TLimiter::setUpSplPage()
 {
     form::name(bssEnev, bsSkinLabel1);
