@@ -48,9 +48,10 @@ std::array<float*, 4> TLimiter::currentMembers()
     return {&I1, &I2, &I3, &I4};
 }
 
-// In the form, the distribution's controls (the radio group down to the
-// part results) are the second stage, hidden until the resistance is known;
-// the current and voltage fields lie over the radio group, beside its items.
+// The distribution's controls (the radio group down to the part results)
+// are the second stage, which the page's reset hides until the resistance
+// is known. In the form the current and voltage fields lie over the radio
+// group, beside its items.
 void TLimiter::setUpUriPage()
 {
     LRn = {LR1, LR2, LR3, LR4};
