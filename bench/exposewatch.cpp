@@ -48,12 +48,12 @@ class ExposeWatchPlugin : public QGenericPlugin
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "exposewatch.json")
 
 public:
-    QObject* create(const QString& key, const QString& specification) override
+    QObject* create(const QString& key, const QString& setting) override
     {
         if (key != QLatin1String("kvexposewatch"))
             return nullptr;
-        if (specification.startsWith(QLatin1String("idle="))) {
-            const int seconds = specification.mid(5).toInt();
+        if (setting.startsWith(QLatin1String("idle="))) {
+            const int seconds = setting.mid(5).toInt();
             QTimer::singleShot(seconds * 1000, qApp, &QCoreApplication::quit);
             return new QObject;
         }
