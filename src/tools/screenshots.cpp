@@ -50,7 +50,7 @@ int main(int argc, char* argv[])
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
 
-    TLimiter w(nullptr, &QDateTime::currentDateTime, QLocale(QLocale::Hungarian, QLocale::Hungary));
+    TLimiter w(nullptr, &TLimiter::localTime, QLocale(QLocale::Hungarian, QLocale::Hungary));
     w.show();
 
     // SPL: two calculations in the history, the second one shown.

@@ -24,11 +24,12 @@ class TLimiter : public kv::SkinForm, public Ui::TLimiter
 
 public:
     using Clock = std::function<QDateTime()>;
+    static QDateTime localTime() { return QDateTime::currentDateTime(); }
 
     // `now` gives the time the clock shows and `userLocale` the number and
     // time format (the local time and the user's locale unless a test hands
     // in its own).
-    explicit TLimiter(QWidget* parent = nullptr, Clock now = &QDateTime::currentDateTime,
+    explicit TLimiter(QWidget* parent = nullptr, Clock now = localTime,
                       const QLocale& userLocale = QLocale());
     ~TLimiter() override;
 
