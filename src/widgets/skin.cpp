@@ -1,6 +1,7 @@
 #include "widgets/skin.h"
 
 #include "widgets/fonts.h"
+#include "widgets/qtdifferences.h"
 
 #include <QApplication>
 #include <QIconEngine>
@@ -44,15 +45,16 @@ public:
         return scaledPixmap(size, mode, state, 1.0);
     }
 
-    // `size` is in device pixels already.
+    // Drawn at the size times the scale, in device pixels: sharp at 200 %.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override
     {
-        QPixmap pixmap(size);
+        const QSize pixels = qtdiff::iconEngineSizeInDevicePixels() ? size : size * scale;
+        QPixmap pixmap(pixels);
         pixmap.fill(Qt::transparent);
         {
             QPainter painter(&pixmap);
-            paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+            paint(&painter, QRect(QPoint(0, 0), pixels), mode, state);
         }
         pixmap.setDevicePixelRatio(scale);
         return pixmap;
