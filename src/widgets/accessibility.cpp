@@ -3,6 +3,7 @@
 #include "widgets/calcpopup.h"
 #include "widgets/circuitpicture.h"
 #include "widgets/presetlist.h"
+#include "widgets/qtdifferences.h"
 #include "widgets/radiogroup.h"
 #include "widgets/skincontrols.h"
 
@@ -259,7 +260,8 @@ class LineEditAccessible : public QAccessibleWidget,
                            public QAccessibleEditableTextInterface
 {
 public:
-    explicit LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText)
+    explicit LineEditAccessible(QLineEdit* edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText)
     {
         addControllingSignal(QStringLiteral("textChanged(const QString&)"));
         addControllingSignal(QStringLiteral("returnPressed()"));
@@ -338,13 +340,12 @@ public:
             return {};
         // Where the line edit draws a text that fits (2 px inside its margins).
         const QFontMetrics metrics = edit()->fontMetrics();
-        const QRect room = edit()->contentsRect()
-                               .marginsRemoved(edit()->textMargins())
-                               .adjusted(2, 0, -2, 0);
+        const QRect room =
+            edit()->contentsRect().marginsRemoved(edit()->textMargins()).adjusted(2, 0, -2, 0);
         const int width = metrics.horizontalAdvance(shown);
         int left = room.left();
-        const Qt::Alignment alignment = QStyle::visualAlignment(edit()->layoutDirection(),
-                                                                edit()->alignment());
+        const Qt::Alignment alignment =
+            QStyle::visualAlignment(edit()->layoutDirection(), edit()->alignment());
         if (alignment & Qt::AlignRight)
             left = room.right() - width;
         else if (alignment & Qt::AlignHCenter)
@@ -384,16 +385,63 @@ private:
 // A pick-only drop-down list named by its caption, whose text is the chosen
 // row: a screen reader reads it after the name, and a change of the row is
 // a change of that text. (On Linux Qt names a combo box by its shown row.)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+class PresetListAccessible : public ShownTextAccessible, public QAccessibleSelectionInterface
+#else
 class PresetListAccessible : public ShownTextAccessible
+#endif
 {
 public:
     explicit PresetListAccessible(PresetList* list)
         : ShownTextAccessible(list, QAccessible::ComboBox), announced_(list->currentText())
     {
-        QObject::connect(list, &QComboBox::currentIndexChanged, list, [this] { announce(); });
+        if (!qtdiff::comboBoxSelectionInterface())
+            QObject::connect(list, &QComboBox::currentIndexChanged, list, [this] { announce(); });
     }
 
-    int childCount() const override { return 1; }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::SelectionInterface)
+            return static_cast<QAccessibleSelectionInterface*>(this);
+        return ShownTextAccessible::interface_cast(type);
+    }
+
+    // The selection interface: the chosen row, as a row of the drop-down
+    // part, is the one selected item.
+    int selectedItemCount() const override
+    {
+        return chosenRow() ? 1 : 0;
+    }
+    QList<QAccessibleInterface*> selectedItems() const override
+    {
+        QList<QAccessibleInterface*> items;
+        if (QAccessibleInterface* row = chosenRow())
+            items.append(row);
+        return items;
+    }
+    bool select(QAccessibleInterface*) override
+    {
+        return false;
+    }
+    bool unselect(QAccessibleInterface*) override
+    {
+        return false;
+    }
+    bool selectAll() override
+    {
+        return false;
+    }
+    bool clear() override
+    {
+        return false;
+    }
+#endif
+
+    int childCount() const override
+    {
+        return 1;
+    }
     QAccessibleInterface* child(int index) const override
     {
         return index == 0 ? QAccessible::queryAccessibleInterface(list()->dropDownList()) : nullptr;
@@ -441,10 +489,14 @@ public:
         }
     }
 
-    // While the closed list has the focus, its row is its selected text, as
-    // in a drop-down list on Windows: a screen reader reads a new row that
-    // comes in selected (Up, Down, Home, End).
-    int selectionCount() const override { return rowHighlighted() ? 1 : 0; }
+    // Where the screen reader cannot read the chosen row through the
+    // selection interface: while the closed list has the focus, its row is
+    // its selected text, as in a drop-down list on Windows, and a screen
+    // reader reads a new row that comes in selected (Up, Down, Home, End).
+    int selectionCount() const override
+    {
+        return rowHighlighted() ? 1 : 0;
+    }
     void selection(int index, int* startOffset, int* endOffset) const override
     {
         *startOffset = 0;
@@ -452,14 +504,33 @@ public:
     }
 
 protected:
-    QString shown() const override { return list()->currentText(); }
-    QFont shownFont() const override { return list()->shownFont(); }
+    QString shown() const override
+    {
+        return list()->currentText();
+    }
+    QFont shownFont() const override
+    {
+        return list()->shownFont();
+    }
 
 private:
-    PresetList* list() const { return static_cast<PresetList*>(widget()); }
+    PresetList* list() const
+    {
+        return static_cast<PresetList*>(widget());
+    }
     bool rowHighlighted() const
     {
-        return list()->hasFocus() && !list()->dropDownList()->isVisible();
+        return !qtdiff::comboBoxSelectionInterface() && list()->hasFocus() &&
+               !list()->dropDownList()->isVisible();
+    }
+
+    // The chosen row of the drop-down part, or null when none is chosen.
+    QAccessibleInterface* chosenRow() const
+    {
+        QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(list()->dropDownList());
+        QAccessibleTableInterface* table = rows ? rows->tableInterface() : nullptr;
+        const int row = list()->currentIndex();
+        return table && row >= 0 ? table->cellAt(row, list()->modelColumn()) : nullptr;
     }
 
     void announce()
@@ -486,7 +557,8 @@ private:
 class PictureAccessible : public ShownTextAccessible
 {
 public:
-    explicit PictureAccessible(QWidget* picture) : ShownTextAccessible(picture, QAccessible::Graphic)
+    explicit PictureAccessible(QWidget* picture)
+        : ShownTextAccessible(picture, QAccessible::Graphic)
     {
     }
 
@@ -519,10 +591,7 @@ public:
         return state;
     }
 
-    QVariant currentValue() const override
-    {
-        return popup_ ? popup_->engine().value() : 0.0;
-    }
+    QVariant currentValue() const override { return popup_ ? popup_->engine().value() : 0.0; }
     void setCurrentValue(const QVariant&) override {}
     QVariant maximumValue() const override { return {}; }
     QVariant minimumValue() const override { return {}; }
@@ -571,6 +640,12 @@ QAccessibleInterface* skinnedControls(const QString& className, QObject* object)
         frame && className == QLatin1String("QFrame") &&
         (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine))
         return new QAccessibleWidget(widget, QAccessible::Separator);
+    // The stack of a tab widget's pages holds them and nothing else: a
+    // panel without a name, which a screen reader passes over (Orca 48 reads
+    // it as a "layered pane" with no items at every page change).
+    if (auto* stack = qobject_cast<QStackedWidget*>(widget);
+        stack && qobject_cast<QTabWidget*>(stack->parentWidget()))
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
     if (className == QLatin1String("QWidget")) {
         if (QTabWidget* tabs = tabWidgetOfPage(widget))
             return new TabPageAccessible(widget, tabs);
@@ -579,7 +654,7 @@ QAccessibleInterface* skinnedControls(const QString& className, QObject* object)
     // named by its title, as desktop applications' windows are.
     if (className == QLatin1String("QWidget") && widget->isWindow() &&
         widget->windowType() == Qt::Window)
-        return new QAccessibleWidget(widget, QAccessible::Border);
+        return new QAccessibleWidget(widget, qtdiff::frameRole());
     return nullptr;
 }
 

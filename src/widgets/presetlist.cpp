@@ -70,6 +70,21 @@ PresetList::PresetList(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
     setMaxVisibleItems(VisibleRows);
+    connect(this, &QComboBox::currentIndexChanged, this, &PresetList::selectShownRow);
+}
+
+void PresetList::selectShownRow()
+{
+    // The drop-down part's selection is the shown row also while it is
+    // closed: a screen reader reads a closed list's row as the row selected
+    // in its drop-down part.
+    if (!list_)
+        return;
+    const QModelIndex row = model()->index(currentIndex(), modelColumn(), rootModelIndex());
+    if (row.isValid())
+        list_->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+    else
+        list_->selectionModel()->clearSelection();
 }
 
 void PresetList::setDropDownCaption(const QString& caption)
@@ -96,6 +111,7 @@ QListView* PresetList::dropDownList()
         setView(list);
         list_ = list;
         captionLine_ = list->captionLine();
+        selectShownRow();
     }
     return list_;
 }

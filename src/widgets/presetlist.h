@@ -51,6 +51,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void selectShownRow();
+
     QString caption_;
     QListView* list_ = nullptr;
     QLabel* captionLine_ = nullptr;
