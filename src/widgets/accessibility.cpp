@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListView>
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -44,6 +46,36 @@ QTabWidget* tabWidgetOfPage(QWidget* widget)
     auto* stack = qobject_cast<QStackedWidget*>(widget->parentWidget());
     return stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
 }
+
+// The stack of a tab widget's pages: a panel without a name, which a screen
+// reader passes over (Orca 48 reads a "layered pane" with no items at every
+// page change), holding the pages in the order of their tabs, as Qt's own
+// stacked widget does (a page's place among the stack's child widgets
+// changes as pages are raised).
+class PageStackAccessible : public QAccessibleWidget
+{
+public:
+    explicit PageStackAccessible(QStackedWidget* stack)
+        : QAccessibleWidget(stack, QAccessible::Grouping)
+    {
+    }
+
+    int childCount() const override { return stack()->count(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        QWidget* page = stack()->widget(index);
+        return page ? QAccessible::queryAccessibleInterface(page) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() && child->object()->isWidgetType()
+                   ? stack()->indexOf(static_cast<QWidget*>(child->object()))
+                   : -1;
+    }
+
+private:
+    QStackedWidget* stack() const { return static_cast<QStackedWidget*>(widget()); }
+};
 
 // A page of a tab widget, named by its tab: a screen reader says the page's
 // name when the focus enters it.
@@ -640,12 +672,9 @@ QAccessibleInterface* skinnedControls(const QString& className, QObject* object)
         frame && className == QLatin1String("QFrame") &&
         (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine))
         return new QAccessibleWidget(widget, QAccessible::Separator);
-    // The stack of a tab widget's pages holds them and nothing else: a
-    // panel without a name, which a screen reader passes over (Orca 48 reads
-    // it as a "layered pane" with no items at every page change).
     if (auto* stack = qobject_cast<QStackedWidget*>(widget);
         stack && qobject_cast<QTabWidget*>(stack->parentWidget()))
-        return new QAccessibleWidget(widget, QAccessible::Grouping);
+        return new PageStackAccessible(stack);
     if (className == QLatin1String("QWidget")) {
         if (QTabWidget* tabs = tabWidgetOfPage(widget))
             return new TabPageAccessible(widget, tabs);
@@ -658,14 +687,55 @@ QAccessibleInterface* skinnedControls(const QString& className, QObject* object)
     return nullptr;
 }
 
-// Passes every event on to the platform's bridge but a caret move or a
-// selection change in a text the focus is not in. The program writes fields
-// and then moves the focus into one of them; Orca reads the caret events
-// after the move, takes the field for already focused and then says nothing
-// for the focus event itself.
+// A page of a tab widget that is turned away from with the focus in it
+// first hands the focus to the window's next control (the maker panel,
+// after the pages); then the new page takes it. The passing focus outside
+// the pages is kept from the screen reader: it watches the application's
+// Hide events for a page with the focus in it.
+class PageTurnFocus : public QObject
+{
+public:
+    using QObject::QObject;
+
+    // True while a focus event on `object` is one to keep from the screen
+    // reader.
+    static bool passing(QObject* object)
+    {
+        return turning_ && object->isWidgetType() &&
+               !turning_->isAncestorOf(static_cast<QWidget*>(object));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Hide || !watched->isWidgetType())
+            return false;
+        auto* page = static_cast<QWidget*>(watched);
+        auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+        if (stack && qobject_cast<QTabWidget*>(stack->parentWidget()) &&
+            page->isAncestorOf(QApplication::focusWidget())) {
+            // The turn is done within the call that hides the page.
+            turning_ = stack;
+            QTimer::singleShot(0, stack, [] { turning_ = nullptr; });
+        }
+        return false;
+    }
+
+private:
+    static inline QPointer<QStackedWidget> turning_;
+};
+
+// Passes every event on to the platform's bridge but the focus passing
+// outside the pages as a page turns (see PageTurnFocus), and a caret move or
+// a selection change in a text the focus is not in. The program writes
+// fields and then moves the focus into one of them; Orca reads the caret
+// events after the move, takes the field for already focused and then says
+// nothing for the focus event itself.
 void passOnUpdate(QAccessibleEvent* event)
 {
     const QAccessible::Event type = event->type();
+    if (type == QAccessible::Focus && PageTurnFocus::passing(event->object()))
+        return;
     if (type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) {
         auto* widget = qobject_cast<QWidget*>(event->object());
         if (widget && !widget->hasFocus())
@@ -701,6 +771,7 @@ void installAccessibility()
         installed = true;
         QAccessible::installFactory(&skinnedControls);
         QAccessible::installUpdateHandler(&passOnUpdate);
+        qApp->installEventFilter(new PageTurnFocus(qApp));
     }
 }
 

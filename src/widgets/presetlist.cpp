@@ -77,12 +77,13 @@ void PresetList::selectShownRow()
 {
     // The drop-down part's selection is the shown row also while it is
     // closed: a screen reader reads a closed list's row as the row selected
-    // in its drop-down part.
+    // in its drop-down part. Selected, not made current: a current row of a
+    // hidden list would claim the focus.
     if (!list_)
         return;
     const QModelIndex row = model()->index(currentIndex(), modelColumn(), rootModelIndex());
     if (row.isValid())
-        list_->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+        list_->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect);
     else
         list_->selectionModel()->clearSelection();
 }
