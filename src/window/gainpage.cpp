@@ -29,8 +29,8 @@ void TLimiter::bsssbCalcErClick()
                       bssEEE->text().toStdString(), decimalSeparator().toStdString());
     if (click.shown) {
         bssEEE->setText(QString::fromStdString(*click.shown));
+        bssEEE->setFocus(Qt::OtherFocusReason); // before the lock, as on the SPL page
         form::lock({bssEEnev, bsscEEP, bsscEEU, bsssbCalcEr});
-        bssEEE->setFocus(Qt::OtherFocusReason);
     } else {
         kv::showRefusalMessage(this);
     }

@@ -110,8 +110,8 @@ void TLimiter::bsssbLimiterClick()
     bsslUmaxV->setText(QString::fromStdString(shown->umaxV));
     bsslUmaxdBu->setText(QString::fromStdString(shown->umaxDbu));
     bssELH->setText(QString::fromStdString(shown->threshold));
+    bssELH->setFocus(Qt::OtherFocusReason); // before the lock, as on the SPL page
     form::lock({bsspH, bsspE, bssceOffset, bssCRBhid, bssCBL, bsssbLimiter});
-    bssELH->setFocus(Qt::OtherFocusReason);
 }
 
 void TLimiter::resetLimiterPage()

@@ -35,8 +35,11 @@ void TLimiter::bsssbSPLCalClick()
     if (click.shown) {
         bssEH->setText(QString::fromStdString(click.shown->atOneMetre));
         bssEPl->setText(QString::fromStdString(click.shown->atDistance));
-        form::lock({bssEnev, bsscEmaxP, bsscEE, bsscET, bsssbSPLCal});
+        // Focused before the inputs lock: a locked input that has the
+        // focus hands it on to the next control first, which a screen
+        // reader would read.
         bssEH->setFocus(Qt::OtherFocusReason);
+        form::lock({bssEnev, bsscEmaxP, bsscEE, bsscET, bsssbSPLCal});
     } else {
         kv::showRefusalMessage(this);
     }

@@ -115,16 +115,16 @@ void TLimiter::bsssbEllenallasClick()
         return;
     }
 
-    bssCBkapcsT->setEnabled(false);
-    for (int i = 0; i < n; ++i)
-        bsscERn[i]->setEnabled(false);
-    bsssbEllenallas->setEnabled(false);
     RGE->show();
     bsscEI->show();
     bsscEU->show();
     Re = *click.equivalent;
     bssEEeredo->setText(QString::fromStdString(click.shown));
-    bssEEeredo->setFocus(Qt::OtherFocusReason);
+    bssEEeredo->setFocus(Qt::OtherFocusReason); // before the lock, as on the SPL page
+    bssCBkapcsT->setEnabled(false);
+    for (int i = 0; i < n; ++i)
+        bsscERn[i]->setEnabled(false);
+    bsssbEllenallas->setEnabled(false);
 }
 
 void TLimiter::resetUriPage()
@@ -206,8 +206,6 @@ void TLimiter::bsssbUIClick()
     }
     const kv::DistributionShown& shown = *click.shown;
 
-    bsssbUI->setEnabled(false);
-    field->setEnabled(false);
     bssEUI->show();
     bssLUI->show();
     I = shown.current;
@@ -232,6 +230,9 @@ void TLimiter::bsssbUIClick()
         }
     }
     // Written first, then focused: a screen reader reads what the focus
-    // lands on, not what is written after.
+    // lands on, not what is written after. Focused before the lock, as on
+    // the SPL page.
     bssEUI->setFocus(Qt::OtherFocusReason);
+    bsssbUI->setEnabled(false);
+    field->setEnabled(false);
 }
