@@ -1,5 +1,6 @@
 #include "widgets/calcpopup.h"
 
+#include "widgets/qtdifferences.h"
 #include "widgets/skin.h"
 #include "widgets/textfit.h"
 
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -99,7 +101,7 @@ CalcPopup::CalcPopup(QWidget* owner, QWidget* toggleButton)
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("okButton"));
     okButton_->setFocusPolicy(Qt::NoFocus);
-    connect(okButton_, &QPushButton::clicked, this, &CalcPopup::accept);
+    connect(okButton_, &QPushButton::clicked, this, [this] { accept(ClosedBy::Mouse); });
     grid->addWidget(okButton_, 6, 1, 1, 2);
     auto* cancel = new QPushButton(QStringLiteral("Mégse"), this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
@@ -158,14 +160,33 @@ void CalcPopup::press(CalcKey key)
     refresh();
 }
 
-void CalcPopup::accept()
+void CalcPopup::accept(ClosedBy by)
 {
     const std::optional<double> result = engine_.accept();
     refresh();
     if (!result)
         return;
-    close();
+    closeBy(by);
     emit accepted(*result);
+}
+
+void CalcPopup::closeBy(ClosedBy by)
+{
+    // Where a key that closes the calculator would reach a screen reader
+    // only after the calculator is gone, the calculator stays a moment
+    // longer (taking no more keys), so the reader sees the key while it is
+    // open and then reads the field the focus goes back to.
+    constexpr int screenReaderDelayMs = 150;
+    if (by == ClosedBy::Mouse || !QAccessible::isActive() ||
+        !qtdiff::popupClosedByKeyOutrunsScreenReader()) {
+        close();
+        return;
+    }
+    closing_ = true;
+    QTimer::singleShot(screenReaderDelayMs, this, [this] {
+        closing_ = false;
+        close();
+    });
 }
 
 void CalcPopup::refresh()
@@ -189,6 +210,10 @@ void CalcPopup::refresh()
 
 void CalcPopup::keyPressEvent(QKeyEvent* event)
 {
+    if (closing_) {
+        event->accept();
+        return;
+    }
     const int key = event->key();
     // Alt+F4 is the owner's: it closes the owner's window.
     const bool closeWindow = key == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier);
@@ -199,9 +224,9 @@ void CalcPopup::keyPressEvent(QKeyEvent* event)
     const QString text = event->text();
     const bool control = event->modifiers() & Qt::ControlModifier;
     if (key == Qt::Key_Escape) {
-        close();
+        closeBy(ClosedBy::Key);
     } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && control) {
-        accept();
+        accept(ClosedBy::Key);
     } else if (key == Qt::Key_Return || key == Qt::Key_Enter || text == QLatin1String("=")) {
         press(CalcKey::Equals);
     } else if (key == Qt::Key_Backspace) {
@@ -242,12 +267,12 @@ void CalcPopup::mousePressEvent(QMouseEvent* event)
         const QPoint global = event->globalPosition().toPoint();
         close();
         QWidget* target = QApplication::widgetAt(global);
-        if (!target || (toggleButton_ && (target == toggleButton_ ||
-                                          toggleButton_->isAncestorOf(target))))
+        if (!target ||
+            (toggleButton_ && (target == toggleButton_ || toggleButton_->isAncestorOf(target))))
             return;
         const QPointF local = target->mapFromGlobal(event->globalPosition());
-        QMouseEvent press(QEvent::MouseButtonPress, local, event->globalPosition(),
-                          event->button(), event->buttons(), event->modifiers());
+        QMouseEvent press(QEvent::MouseButtonPress, local, event->globalPosition(), event->button(),
+                          event->buttons(), event->modifiers());
         QMouseEvent release(QEvent::MouseButtonRelease, local, event->globalPosition(),
                             event->button(), event->buttons() & ~event->button(),
                             event->modifiers());

@@ -51,7 +51,9 @@ protected:
 private:
     QPushButton* addKey(const QString& caption, const char* name, CalcKey key);
     void press(CalcKey key);
-    void accept();
+    enum class ClosedBy { Mouse, Key };
+    void accept(ClosedBy by);
+    void closeBy(ClosedBy by);
     void refresh();
 
     QWidget* owner_;
@@ -64,6 +66,7 @@ private:
     QLabel* memoryMark_ = nullptr;
     QPushButton* separatorKey_ = nullptr;
     QPushButton* okButton_ = nullptr;
+    bool closing_ = false; // closed by a key, about to go
 };
 
 } // namespace kv

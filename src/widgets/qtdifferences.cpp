@@ -32,6 +32,12 @@ bool comboBoxSelectionInterface()
 #endif
 }
 
+bool popupClosedByKeyOutrunsScreenReader()
+{
+    static const bool answer = !runningQtBefore(6, 8);
+    return answer;
+}
+
 QAccessible::Role frameRole()
 {
     static const QAccessible::Role role =

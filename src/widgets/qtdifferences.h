@@ -19,6 +19,13 @@ bool runningQtBefore(int major, int minor);
 // engine multiplies by the scale itself.
 bool iconEngineSizeInDevicePixels();
 
+// With Qt 6.8 a key that closes a popup reaches the program before the
+// screen reader: Orca 48 then finds the popup gone, takes the main window
+// for the focus and no longer reads the field the focus goes back to. (With
+// Qt 6.4, Orca 43 reads it.) True where a popup closed by a key should stay
+// a moment longer while a screen reader listens.
+bool popupClosedByKeyOutrunsScreenReader();
+
 // The role that AT-SPI calls a frame, as a screen reader expects an
 // application's main window to be: Qt before 6.8 maps QAccessible::Border to
 // it (and Window to "window"); from 6.8 on Window is the frame and Border a
