@@ -8,6 +8,7 @@ from its debug log.
 """
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -20,6 +21,26 @@ WINDOW_TITLE = "Kvintora kalkulátor"
 SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?\[?\{")
 # Orca needs this long to take in an event and speak it.
 KEY_PAUSE = 1.0
+
+
+def orca_major_version():
+    """The major version of the Orca that runs: 43 on Debian 12, 48 on 13."""
+    words = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout.split()
+    numbers = [word for word in words if word[:1].isdigit()]
+    if not numbers:
+        raise AssertionError(f"orca --version says no version: {' '.join(words)}")
+    return int(numbers[0].split(".")[0])
+
+
+ORCA_MAJOR = orca_major_version()
+
+
+def page_named(name):
+    """What Orca says to name the page the focus turns to. Orca 43 reads the
+    page around the control the focus lands on ("Limiter panel"); Orca 48
+    reads no page around a drop-down list, but the tab it turned to
+    ("Limiter lapfül")."""
+    return f"{name} panel" if ORCA_MAJOR < 48 else f"{name} lapfül"
 
 
 def wait_for(condition, timeout, what):
@@ -101,7 +122,7 @@ class OrcaSession:
                         lines.append((int(h) * 3600 + int(m) * 60 + float(s), text))
         finally:
             if os.environ.get("KV_ORCA_LOG"):  # kept whole, to read how Orca decided
-                os.replace(self.log_path, os.environ["KV_ORCA_LOG"])
+                shutil.move(self.log_path, os.environ["KV_ORCA_LOG"])  # maybe to another file system
             elif os.path.exists(self.log_path):
                 os.unlink(self.log_path)
         self.spoken = {}
@@ -172,9 +193,12 @@ class OrcaTest(unittest.TestCase):
         s = self.session
         s.step("gain page", "ctrl+Tab")
         s.step("limiter page", "ctrl+Tab")
-        self.assertHeard("gain page", "Erősítés panel")
-        self.assertHeard("limiter page", "Limiter panel")
+        self.assertHeard("gain page", page_named("Erősítés"))
+        self.assertHeard("limiter page", page_named("Limiter"))
         self.assertNotHeard("gain page", "layered pane", "réteges")
+        # The focus passes through no control outside the pages.
+        self.assertNotHeard("gain page", "Bravonix")
+        self.assertNotHeard("limiter page", "Bravonix")
 
     def test_limiter_page(self):
         s = self.session
@@ -204,10 +228,12 @@ class OrcaTest(unittest.TestCase):
         s.step("to current", "Tab", "Tab")
         s.step("current", text="2")
         s.step("distribution", "F9")
-        self.assertHeard("to uri", "URI panel", "Kapcsolás típusa")
+        self.assertHeard("to uri", page_named("URI"), "Kapcsolás típusa")
         self.assertHeard("network", "8 ohm")
-        # Written first, then focused: the total is read.
+        # Written first, then focused: the total is read, and nothing that
+        # the focus passed on its way.
         self.assertHeard("distribution", "16 V")
+        self.assertNotHeard("distribution", "Bravonix")
 
     def test_history_list_with_one_line(self):
         s = self.session
@@ -261,8 +287,9 @@ class OrcaTest(unittest.TestCase):
     def test_circuit_picture_in_flat_review(self):
         s = self.session
         s.step("to uri", "ctrl+shift+Tab")
-        # From the network list, where the focus is, down line by line.
-        heard = self.review_lines("KP_Page_Up", 4)
+        # From where flat review starts (the network list, where the focus
+        # is; on Orca 48 the page's tab, read last), down line by line.
+        heard = self.review_lines("KP_Page_Up", 8)
         # The picture is read by what it shows, not only by its name.
         self.assertIn("Soros kapcsolás 2 ellenállással", heard, self.session.transcript())
 
@@ -284,4 +311,5 @@ class OrcaTest(unittest.TestCase):
 
 if __name__ == "__main__":
     PROGRAM = sys.argv.pop(1)
+    print(f"Orca {ORCA_MAJOR}", file=sys.stderr)
     unittest.main(verbosity=2)
