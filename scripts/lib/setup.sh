@@ -6,6 +6,9 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+# What is slow to make (Qt for Windows, the Debian 13 root) is kept here,
+# outside the work tree.
+KV_CACHE_DIR="${KV_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/kvintora}"
 
 RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config

@@ -18,7 +18,6 @@ WINDOWS_PACKAGES=(
 
 WINDOWS_TOOLCHAIN="$ROOT/cmake/toolchains/mingw-w64-x86_64.cmake"
 WINDOWS_BUILD_DIR="${WINDOWS_BUILD_DIR:-$ROOT/build-win64}"
-KV_CACHE_DIR="${KV_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/kvintora}"
 
 # GCC's, C++'s and the threads' runtimes linked into every Windows binary
 # (Qt's DLLs, its plugins and ours), so that only Qt's own DLLs stand beside

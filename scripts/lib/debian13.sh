@@ -1,0 +1,98 @@
+# Sourced by scripts/test: Debian 13 ("trixie", Qt 6.8, Orca 48) beside the
+# machine's own Debian 12. A minimal Debian 13 root is made once with
+# debootstrap into a cache folder outside the work tree, and made anew when
+# what it is made from changes or when it is a month old; the project's own
+# scripts then run inside it on a copy of the work tree.
+# Mounts into the root (/proc, /sys, /dev, /run) are made in a private mount
+# and PID namespace of their own: they end with the command that needed
+# them, with every process it left, so nothing that removes or remakes the
+# root can reach the host's /dev, /proc or work tree through them.
+# Needs setup.sh sourced first.
+
+DEBIAN13_SUITE=trixie
+DEBIAN13_DIR="$KV_CACHE_DIR/debian13"
+DEBIAN13_ROOT="$DEBIAN13_DIR/root"
+# What debootstrap is told: the root's key covers it.
+DEBIAN13_BOOTSTRAP=(--variant=minbase --include=git,ca-certificates,sudo,locales-all)
+DEBIAN13_MAX_AGE_DAYS=30
+
+# True on a machine that is itself Debian 13: the tests run natively there.
+is_debian13() {
+    [ -r /etc/os-release ] && grep -qx 'VERSION_ID="13"' /etc/os-release
+}
+
+# The archive the host's apt uses (its first entry), for the root's too.
+host_archive() {
+    local uris
+    uris="$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null |
+        grep -v security | head -n1)"
+    [ -n "$uris" ] ||
+        uris="$(awk '$1 == "deb" && $2 !~ /security/ { print $2; exit }' /etc/apt/sources.list 2>/dev/null)"
+    echo "$uris"
+}
+
+debian13_key() {
+    (echo "$DEBIAN13_SUITE"; printf '%s\n' "${DEBIAN13_BOOTSTRAP[@]}"; host_archive) |
+        sha256sum | cut -c1-12
+}
+
+# Makes the root when it is missing, was made from other inputs, or is
+# older than DEBIAN13_MAX_AGE_DAYS (to take the release's updates). A new
+# root is made beside the old one and takes its place when it is whole.
+ensure_debian13_root() {
+    local key stamp="$DEBIAN13_ROOT/.kvintora-root"
+    key="$(debian13_key)"
+    if [ -e "$stamp" ] && [ "$(cat "$stamp")" = "$key" ] &&
+        [ -z "$(find "$stamp" -mtime +"$DEBIAN13_MAX_AGE_DAYS")" ]; then
+        return 0
+    fi
+    install_missing debootstrap
+    local archive new="$DEBIAN13_DIR/root.new"
+    archive="$(host_archive)"
+    echo "== making a Debian 13 root in $DEBIAN13_ROOT"
+    mkdir -p "$DEBIAN13_DIR"
+    rm -rf "$new"
+    debootstrap "${DEBIAN13_BOOTSTRAP[@]}" "$DEBIAN13_SUITE" "$new" "$archive" \
+        >"$DEBIAN13_DIR/debootstrap.log" 2>&1 ||
+        { tail -n 20 "$DEBIAN13_DIR/debootstrap.log"; return 1; }
+    # The release with its updates and security fixes.
+    rm -f "$new/etc/apt/sources.list"
+    printf 'Types: deb\nURIs: %s\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\nTypes: deb\nURIs: %s-security\nSuites: %s-security\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+        "$archive" "$DEBIAN13_SUITE" "$DEBIAN13_SUITE" "$archive" "$DEBIAN13_SUITE" \
+        >"$new/etc/apt/sources.list.d/debian.sources"
+    echo "$key" >"$new/.kvintora-root"
+    rm -rf "$DEBIAN13_ROOT"
+    mv "$new" "$DEBIAN13_ROOT"
+}
+
+# Copies the work tree's files (tracked and new, not ignored) to /src/kvintora
+# in the root, in place of the last copy; builds go beside it, in /src.
+copy_work_tree_to_debian13() {
+    local copy="$DEBIAN13_ROOT/src/kvintora"
+    rm -rf "$copy"
+    mkdir -p "$copy"
+    (cd "$ROOT" && git ls-files -z -co --exclude-standard | tar --null -T - -cf -) |
+        tar -xf - -C "$copy"
+}
+
+# Runs a command as root inside the Debian 13 root, in /src/kvintora, with a
+# clean environment (CI and KV_ settings pass through).
+in_debian13() {
+    local passed=()
+    while IFS= read -r name; do
+        passed+=("$name=${!name}")
+    done < <(compgen -e | grep -E '^(CI|KV_[A-Z0-9_]+)$')
+    cp /etc/resolv.conf "$DEBIAN13_ROOT/etc/resolv.conf"
+    unshare --mount --pid --fork --kill-child --propagation private \
+        bash -c 'set -e
+            root="$1"; shift
+            mount -t proc proc "$root/proc"
+            mount --rbind /sys "$root/sys"
+            mount --rbind /dev "$root/dev"
+            mount -t tmpfs tmpfs "$root/run"
+            mount -t tmpfs tmpfs "$root/tmp"
+            exec chroot "$root" "$@"' \
+        in-debian13 "$DEBIAN13_ROOT" /usr/bin/env -i HOME=/root LANG=C.UTF-8 \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "${passed[@]}" \
+        bash -c 'cd /src/kvintora && exec "$@"' bash "$@"
+}
