@@ -292,8 +292,7 @@ class LineEditAccessible : public QAccessibleWidget,
                            public QAccessibleEditableTextInterface
 {
 public:
-    explicit LineEditAccessible(QLineEdit* edit)
-        : QAccessibleWidget(edit, QAccessible::EditableText)
+    explicit LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText)
     {
         addControllingSignal(QStringLiteral("textChanged(const QString&)"));
         addControllingSignal(QStringLiteral("returnPressed()"));
@@ -372,12 +371,13 @@ public:
             return {};
         // Where the line edit draws a text that fits (2 px inside its margins).
         const QFontMetrics metrics = edit()->fontMetrics();
-        const QRect room =
-            edit()->contentsRect().marginsRemoved(edit()->textMargins()).adjusted(2, 0, -2, 0);
+        const QRect room = edit()->contentsRect()
+                               .marginsRemoved(edit()->textMargins())
+                               .adjusted(2, 0, -2, 0);
         const int width = metrics.horizontalAdvance(shown);
         int left = room.left();
-        const Qt::Alignment alignment =
-            QStyle::visualAlignment(edit()->layoutDirection(), edit()->alignment());
+        const Qt::Alignment alignment = QStyle::visualAlignment(edit()->layoutDirection(),
+                                                                edit()->alignment());
         if (alignment & Qt::AlignRight)
             left = room.right() - width;
         else if (alignment & Qt::AlignHCenter)
@@ -441,10 +441,7 @@ public:
 
     // The selection interface: the chosen row, as a row of the drop-down
     // part, is the one selected item.
-    int selectedItemCount() const override
-    {
-        return chosenRow() ? 1 : 0;
-    }
+    int selectedItemCount() const override { return chosenRow() ? 1 : 0; }
     QList<QAccessibleInterface*> selectedItems() const override
     {
         QList<QAccessibleInterface*> items;
@@ -452,28 +449,13 @@ public:
             items.append(row);
         return items;
     }
-    bool select(QAccessibleInterface*) override
-    {
-        return false;
-    }
-    bool unselect(QAccessibleInterface*) override
-    {
-        return false;
-    }
-    bool selectAll() override
-    {
-        return false;
-    }
-    bool clear() override
-    {
-        return false;
-    }
+    bool select(QAccessibleInterface*) override { return false; }
+    bool unselect(QAccessibleInterface*) override { return false; }
+    bool selectAll() override { return false; }
+    bool clear() override { return false; }
 #endif
 
-    int childCount() const override
-    {
-        return 1;
-    }
+    int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override
     {
         return index == 0 ? QAccessible::queryAccessibleInterface(list()->dropDownList()) : nullptr;
@@ -525,10 +507,7 @@ public:
     // selection interface: while the closed list has the focus, its row is
     // its selected text, as in a drop-down list on Windows, and a screen
     // reader reads a new row that comes in selected (Up, Down, Home, End).
-    int selectionCount() const override
-    {
-        return rowHighlighted() ? 1 : 0;
-    }
+    int selectionCount() const override { return rowHighlighted() ? 1 : 0; }
     void selection(int index, int* startOffset, int* endOffset) const override
     {
         *startOffset = 0;
@@ -536,20 +515,11 @@ public:
     }
 
 protected:
-    QString shown() const override
-    {
-        return list()->currentText();
-    }
-    QFont shownFont() const override
-    {
-        return list()->shownFont();
-    }
+    QString shown() const override { return list()->currentText(); }
+    QFont shownFont() const override { return list()->shownFont(); }
 
 private:
-    PresetList* list() const
-    {
-        return static_cast<PresetList*>(widget());
-    }
+    PresetList* list() const { return static_cast<PresetList*>(widget()); }
     bool rowHighlighted() const
     {
         return !qtdiff::comboBoxSelectionInterface() && list()->hasFocus() &&
@@ -589,8 +559,7 @@ private:
 class PictureAccessible : public ShownTextAccessible
 {
 public:
-    explicit PictureAccessible(QWidget* picture)
-        : ShownTextAccessible(picture, QAccessible::Graphic)
+    explicit PictureAccessible(QWidget* picture) : ShownTextAccessible(picture, QAccessible::Graphic)
     {
     }
 
@@ -623,7 +592,10 @@ public:
         return state;
     }
 
-    QVariant currentValue() const override { return popup_ ? popup_->engine().value() : 0.0; }
+    QVariant currentValue() const override
+    {
+        return popup_ ? popup_->engine().value() : 0.0;
+    }
     void setCurrentValue(const QVariant&) override {}
     QVariant maximumValue() const override { return {}; }
     QVariant minimumValue() const override { return {}; }

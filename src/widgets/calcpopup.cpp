@@ -267,12 +267,12 @@ void CalcPopup::mousePressEvent(QMouseEvent* event)
         const QPoint global = event->globalPosition().toPoint();
         close();
         QWidget* target = QApplication::widgetAt(global);
-        if (!target ||
-            (toggleButton_ && (target == toggleButton_ || toggleButton_->isAncestorOf(target))))
+        if (!target || (toggleButton_ && (target == toggleButton_ ||
+                                          toggleButton_->isAncestorOf(target))))
             return;
         const QPointF local = target->mapFromGlobal(event->globalPosition());
-        QMouseEvent press(QEvent::MouseButtonPress, local, event->globalPosition(), event->button(),
-                          event->buttons(), event->modifiers());
+        QMouseEvent press(QEvent::MouseButtonPress, local, event->globalPosition(),
+                          event->button(), event->buttons(), event->modifiers());
         QMouseEvent release(QEvent::MouseButtonRelease, local, event->globalPosition(),
                             event->button(), event->buttons() & ~event->button(),
                             event->modifiers());
