@@ -64,6 +64,24 @@ void pickFromContextMenu(QListWidget* list, const char* actionName)
 
 } // namespace
 
+// The widgets that take the focus while `act` runs, in order.
+template <class Act> QList<QWidget*> focusTakenDuring(Act act)
+{
+    struct Recorder : QObject {
+        QList<QWidget*> taken;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::FocusIn && watched->isWidgetType())
+                taken << static_cast<QWidget*>(watched);
+            return false;
+        }
+    } recorder;
+    qApp->installEventFilter(&recorder);
+    act();
+    qApp->removeEventFilter(&recorder);
+    return recorder.taken;
+}
+
 class TestKeyboard : public QObject
 {
     Q_OBJECT
@@ -78,6 +96,7 @@ private slots:
     void focusAfterCalculateAndClear_data();
     void focusAfterCalculateAndClear();
     void ctrlTabTurnsPagesFromEveryControl();
+    void pagesAreReadInTheOrderOfTheirTabs();
     void radioGroupFromTheKeyboard();
     void makerPanelAfterThePage_data();
     void makerPanelAfterThePage();
@@ -232,7 +251,14 @@ void TestKeyboard::focusAfterCalculateAndClear()
         }
     }
 
-    QCOMPARE(pressCountingRefusals(Qt::Key_F9), 0);
+    // The focus goes straight to the result: a locked input that still had
+    // it would hand it on to another control first, which a screen reader
+    // reads.
+    int refusals = -1;
+    const QList<QWidget*> taken =
+        focusTakenDuring([&refusals] { refusals = pressCountingRefusals(Qt::Key_F9); });
+    QCOMPARE(refusals, 0);
+    QCOMPARE(taken, QList<QWidget*>{f.find(firstResult.toLatin1().constData())});
     QCOMPARE(QApplication::focusWidget(), f.find(firstResult.toLatin1().constData()));
     QVERIFY(!f.find<QLineEdit>(firstResult.toLatin1().constData())->text().isEmpty());
 
@@ -244,6 +270,33 @@ void TestKeyboard::focusAfterCalculateAndClear()
 
     QCOMPARE(pressCountingRefusals(Qt::Key_F8), 0);
     QCOMPARE(QApplication::focusWidget(), f.find(firstInput.toLatin1().constData()));
+}
+
+void TestKeyboard::pagesAreReadInTheOrderOfTheirTabs()
+{
+    WindowFixture f;
+    QVERIFY(f.active);
+    QTabWidget* pages = f.window.bsSkinPageControl1;
+    QWidget* stack = pages->widget(0)->parentWidget();
+    // Turning raises each page among its stack's child widgets; a screen
+    // reader still finds every page at its tab's place, and the stack as a
+    // panel with no name of its own.
+    for (int turn : {3, 1, 2, 0}) {
+        pages->setCurrentIndex(turn);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(stack);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Grouping);
+        QVERIFY(face->text(QAccessible::Name).isEmpty());
+        QCOMPARE(face->childCount(), pages->count());
+        for (int page = 0; page < pages->count(); ++page) {
+            QAccessibleInterface* child = face->child(page);
+            QVERIFY(child);
+            QCOMPARE(child->object(), pages->widget(page));
+            QCOMPARE(child->text(QAccessible::Name), pages->tabText(page));
+            QCOMPARE(face->indexOfChild(child), page);
+            QCOMPARE(child->state().invisible, page != turn);
+        }
+    }
 }
 
 // Ctrl+Tab as an X server sends it: Tab with a tab character as its text.

@@ -1,9 +1,14 @@
 // The limiter page: presets, the bridge box, the threshold calculation, its
 // locking and its clear, driven by picks, clicks and typing.
 #include "core/presets.h"
+#include "widgets/presetlist.h"
+#include "widgets/qtdifferences.h"
 #include "windowfixture.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QCheckBox>
 
 using testing::WindowFixture;
@@ -70,6 +75,7 @@ private slots:
     void clearFromEveryState();
     void tabOrder();
     void resultsAreTabStopsOnceLocked();
+    void closedListOffersItsRowToScreenReaders();
 };
 
 void TestLimiterPage::listTextsAreThePresetNames()
@@ -408,6 +414,50 @@ void TestLimiterPage::resultsAreTabStopsOnceLocked()
     }
     QCOMPARE(visited, (QStringList{f.local("bsslCPP 400 W"), f.local("bsslRMS 200 W"),
                                    f.local("bsslUmaxV 40 V"), f.local("bsslUmaxdBu 34,255 dBu")}));
+}
+
+void TestLimiterPage::closedListOffersItsRowToScreenReaders()
+{
+    WindowFixture f;
+    QVERIFY(f.active);
+    f.window.bsSkinPageControl1->setCurrentIndex(2);
+    kv::PresetList* list = f.window.bssCBHT;
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex(), 2);
+
+    // The closed list's drop-down part has the shown row selected, and no
+    // current row: a hidden list's current row would claim the focus.
+    QItemSelectionModel* selection = list->dropDownList()->selectionModel();
+    QCOMPARE(selection->selectedRows(list->modelColumn()).size(), 1);
+    QCOMPARE(selection->selectedRows(list->modelColumn()).first().row(), 2);
+    QVERIFY(!selection->currentIndex().isValid());
+
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("A hangfal típusa"));
+    QCOMPARE(face->text(QAccessible::Value), list->currentText());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    if (kv::qtdiff::comboBoxSelectionInterface()) {
+        // Read through the selection interface: the row is the one item.
+        QAccessibleSelectionInterface* chosen = face->selectionInterface();
+        QVERIFY(chosen);
+        QCOMPARE(chosen->selectedItemCount(), 1);
+        QCOMPARE(chosen->selectedItems().first()->text(QAccessible::Name), list->currentText());
+        QCOMPARE(face->textInterface()->selectionCount(), 0);
+        return;
+    }
+#endif
+    // Before Qt 6.5: the row is the closed list's selected text.
+    QAccessibleTextInterface* text = face->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(text->text(start, end), list->currentText());
 }
 
 QTEST_MAIN(TestLimiterPage)
