@@ -85,7 +85,9 @@ class OrcaSession:
                                capture_output=True, text=True).stdout.split()
         return found[0] if found else None
 
-    def step(self, name, *keys, text=None):
+    def step(self, name, *keys, text=None, settle=0.0):
+        """Sends the keys, then the text; `settle` waits longer after them
+        (for a window built on first use, which Orca reads all of)."""
         self.steps.append((name, time.time()))
         for key in keys:
             subprocess.run(["xdotool", "key", key])
@@ -93,6 +95,7 @@ class OrcaSession:
         if text is not None:
             subprocess.run(["xdotool", "type", "--delay", "150", text])
             time.sleep(KEY_PAUSE)
+        time.sleep(settle)
 
     def stop(self):
         """Ends Orca (SIGTERM: it writes the rest of its log) and the program."""
@@ -249,7 +252,7 @@ class OrcaTest(unittest.TestCase):
 
     def test_field_calculator(self):
         s = self.session
-        s.step("open", "alt+Down")
+        s.step("open", "alt+Down", settle=1.5)
         s.step("digits", text="12")
         s.step("plus", text="+3")
         s.step("equals", "Return")
@@ -263,7 +266,7 @@ class OrcaTest(unittest.TestCase):
     def test_about_box(self):
         s = self.session
         s.step("to maker", "shift+Tab", "shift+Tab")
-        s.step("open", "space")
+        s.step("open", "space", settle=1.5)
         s.step("tab", "Tab")
         s.step("close", "Escape")
         # The box reads what it says, with the version, as it opens.
