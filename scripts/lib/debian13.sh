@@ -12,6 +12,10 @@
 DEBIAN13_SUITE=trixie
 DEBIAN13_DIR="$KV_CACHE_DIR/debian13"
 DEBIAN13_ROOT="$DEBIAN13_DIR/root"
+# What is slow to make inside the root (Qt for Windows) is kept beside it, so
+# that a new root finds it: mounted at /var/cache/kvintora, the root's
+# KV_CACHE_DIR.
+DEBIAN13_CACHE="$DEBIAN13_DIR/cache"
 # What debootstrap is told: the root's key covers it.
 DEBIAN13_BOOTSTRAP=(--variant=minbase --include=git,ca-certificates,sudo,locales-all)
 DEBIAN13_MAX_AGE_DAYS=30
@@ -76,23 +80,27 @@ copy_work_tree_to_debian13() {
 }
 
 # Runs a command as root inside the Debian 13 root, in /src/kvintora, with a
-# clean environment (CI and KV_ settings pass through).
+# clean environment (CI and KV_ settings pass through, but KV_CACHE_DIR is
+# the root's own).
 in_debian13() {
     local passed=()
     while IFS= read -r name; do
         passed+=("$name=${!name}")
-    done < <(compgen -e | grep -E '^(CI|KV_[A-Z0-9_]+)$')
+    done < <(compgen -e | grep -E '^(CI|KV_[A-Z0-9_]+)$' | grep -vx KV_CACHE_DIR)
     cp /etc/resolv.conf "$DEBIAN13_ROOT/etc/resolv.conf"
+    mkdir -p "$DEBIAN13_CACHE" "$DEBIAN13_ROOT/var/cache/kvintora"
     unshare --mount --pid --fork --kill-child --propagation private \
         bash -c 'set -e
-            root="$1"; shift
+            root="$1" cache="$2"; shift 2
+            mount --bind "$cache" "$root/var/cache/kvintora"
             mount -t proc proc "$root/proc"
             mount --rbind /sys "$root/sys"
             mount --rbind /dev "$root/dev"
             mount -t tmpfs tmpfs "$root/run"
             mount -t tmpfs tmpfs "$root/tmp"
             exec chroot "$root" "$@"' \
-        in-debian13 "$DEBIAN13_ROOT" /usr/bin/env -i HOME=/root LANG=C.UTF-8 \
+        in-debian13 "$DEBIAN13_ROOT" "$DEBIAN13_CACHE" /usr/bin/env -i HOME=/root LANG=C.UTF-8 \
+        KV_CACHE_DIR=/var/cache/kvintora \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "${passed[@]}" \
         bash -c 'cd /src/kvintora && exec "$@"' bash "$@"
 }

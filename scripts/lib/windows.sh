@@ -1,10 +1,13 @@
 # Shared by scripts/windows, test, bench and screenshots: the Windows
-# build. Qt for Windows is cross-built once from Debian's own Qt source
-# (the host Qt's version, so its moc, rcc and uic fit) into a cache folder
-# outside the work tree, and reused while its inputs are unchanged; the
-# program and its tests are then built by the same CMake with the MinGW-w64
-# toolchain file, and run under Wine.
-# Needs setup.sh sourced first.
+# build, made on Debian 13 (Qt 6.8, MinGW-w64 12 with GCC 14, NSIS 3.11,
+# Wine 10). Qt for Windows is cross-built once from Debian's own Qt source
+# (the machine's Qt version, so its moc, rcc and uic fit) into a cache
+# folder outside the work tree, and reused while its inputs are unchanged;
+# the program and its tests are then built by the same CMake with the
+# MinGW-w64 toolchain file, and run under Wine. On Debian 12 a script runs
+# its Windows part again in the Debian 13 root (debian13.sh), on a copy of
+# the work tree, and takes what it made back.
+# Needs setup.sh and debian13.sh sourced first.
 
 WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64  # the cross compiler, windres
@@ -28,7 +31,7 @@ WINDOWS_STATIC_RUNTIME="-static"
 # Qt's configuration: shared libraries (a user may replace them, as Qt's
 # LGPL-3 expects), the modules the program and its tests use, bundled
 # third-party code. Debian's source lacks the tablet library (wintab), so
-# tablet events are off; Qt 6.4's Windows platform plugin needs OpenGL
+# tablet events are off; Qt's Windows platform plugin needs OpenGL
 # (dynamic OpenGL: nothing to install) and its Direct2D parts to link.
 WINDOWS_QT_OPTIONS=(
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
@@ -51,7 +54,7 @@ install_windows_missing() {
     install_missing "${WINDOWS_PACKAGES[@]}"
 }
 
-# The host Qt's Debian version, e.g. 6.4.2+dfsg-10: the source taken.
+# The machine's Qt, by its Debian version (e.g. 6.8.2+dfsg-9+deb13u2): the source taken.
 host_qt_version() {
     dpkg-query -W -f='${Version}' qt6-base-dev-tools
 }
@@ -83,7 +86,7 @@ add_source_entry() {
 }
 
 # Builds Qt for Windows into windows_qt_prefix when it is not there yet
-# (about 1,000 build steps: 20 to 25 minutes on two cores).
+# (about 1,200 build steps: some 25 minutes on two cores).
 ensure_windows_qt() {
     local prefix
     prefix="$(windows_qt_prefix)"
@@ -134,4 +137,30 @@ configure_and_build_windows() {
     local targets=()
     [ -n "${BUILD_TARGETS:-}" ] && targets=(--target ${BUILD_TARGETS})
     cmake --build "$WINDOWS_BUILD_DIR" --parallel "$(nproc)" "${targets[@]}"
+}
+
+# Where the Windows part of a script runs on Debian 12: the Debian 13
+# root's builds stay between runs beside its copy of the work tree.
+DEBIAN13_WINDOWS_BUILD_DIR=/src/build-win64
+
+# Runs the given script of the work tree again in the Debian 13 root with
+# only its Windows part (KV_WINDOWS_ONLY=1) and the given arguments, on a
+# fresh copy of the work tree; its status is the script's.
+run_windows_part_in_debian13() {
+    ensure_debian13_root
+    copy_work_tree_to_debian13
+    in_debian13 env KV_WINDOWS_ONLY=1 "WINDOWS_BUILD_DIR=$DEBIAN13_WINDOWS_BUILD_DIR" "$@"
+}
+
+# Copies what the root made (a path inside it) to a path of this machine.
+copy_from_debian13() {
+    local from="$DEBIAN13_ROOT$1" to="$2"
+    mkdir -p "$(dirname "$to")"
+    rm -rf "$to"
+    cp -a "$from" "$to"
+}
+
+# The project's version, as its packages are named.
+project_version() {
+    sed -n 's/^project(Kvintora VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt"
 }
