@@ -1,8 +1,11 @@
 // Build tool: renders the application icon (the window's vector
 // "Calculate" image) in the given sizes:
 //   kvintora-icons OUTPUT SIZE...
+//   kvintora-icons NAME.bmp WIDTHxHEIGHT
 // OUTPUT is a folder, which gets one PNG file per size (Linux), or a file
-// NAME.ico, which gets one Windows icon holding every size.
+// NAME.ico, which gets one Windows icon holding every size. NAME.bmp gets
+// the Windows installer's side picture: the icon on the caption bar's
+// colours, from top to bottom.
 // A size that is not a whole number from 1 to 1024 (256 at most in an
 // icon file), a folder that cannot be made or a file that cannot be written
 // is reported and fails the build.
@@ -14,6 +17,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 
 #include <cstdio>
@@ -29,6 +33,22 @@ QImage render(const QIcon& icon, int size)
     icon.paint(&painter, image.rect());
     painter.end();
     return image;
+}
+
+// The installer's side picture, opaque (a 24-bit bitmap): the caption bar's
+// gradient, the icon at the top third.
+QImage sidePicture(const QIcon& icon, const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 0, size.height());
+    gradient.setColorAt(0, QColor(kv::skin::CaptionTop));
+    gradient.setColorAt(1, QColor(kv::skin::CaptionBottom));
+    painter.fillRect(image.rect(), gradient);
+    const int side = size.width() * 3 / 5;
+    icon.paint(&painter, QRect((size.width() - side) / 2, size.height() / 3 - side / 2, side, side));
+    painter.end();
+    return image.convertToFormat(QImage::Format_RGB888);
 }
 
 void put16(QByteArray& out, int v)
@@ -80,17 +100,36 @@ int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER|NAME.ico SIZE...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER|NAME.ico SIZE... | NAME.bmp WIDTHxHEIGHT\n",
+                     argv[0]);
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
     const bool iconOutput = output.endsWith(QLatin1String(".ico"));
-    const QString folder = iconOutput ? QFileInfo(output).absolutePath() : output;
+    const bool pictureOutput = output.endsWith(QLatin1String(".bmp"));
+    const QString folder =
+        iconOutput || pictureOutput ? QFileInfo(output).absolutePath() : output;
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "%s: cannot make the folder %s\n", argv[0], qPrintable(folder));
         return 1;
     }
     const QIcon icon = kv::buttonImage(kv::ButtonImage::Calculate);
+    if (pictureOutput) {
+        const QStringList sides = QString::fromLocal8Bit(argv[2]).split(QLatin1Char('x'));
+        bool wide = false;
+        bool high = false;
+        const QSize size(sides.value(0).toInt(&wide), sides.value(1).toInt(&high));
+        if (argc != 3 || sides.size() != 2 || !wide || !high || size.width() < 1 ||
+            size.height() < 1 || size.width() > 1024 || size.height() > 1024) {
+            std::fprintf(stderr, "%s: bad size: %s\n", argv[0], argv[2]);
+            return 2;
+        }
+        if (!sidePicture(icon, size).save(output, "BMP")) {
+            std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
+            return 1;
+        }
+        return 0;
+    }
     QList<QImage> images;
     for (int i = 2; i < argc; ++i) {
         bool number = false;
