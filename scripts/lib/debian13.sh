@@ -35,61 +35,75 @@ host_archive() {
     echo "$uris"
 }
 
+# The root's apt sources: the release with its updates and security fixes,
+# from the given archive.
+debian13_sources() {
+    printf 'Types: deb\nURIs: %s\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\nTypes: deb\nURIs: %s-security\nSuites: %s-security\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+        "$1" "$DEBIAN13_SUITE" "$DEBIAN13_SUITE" "$1" "$DEBIAN13_SUITE"
+}
+
+# Everything the root is made from: the suite, what debootstrap is told and
+# the sources written into it.
 debian13_key() {
-    (echo "$DEBIAN13_SUITE"; printf '%s\n' "${DEBIAN13_BOOTSTRAP[@]}"; host_archive) |
-        sha256sum | cut -c1-12
+    local archive
+    archive="$(host_archive)"
+    (echo "$DEBIAN13_SUITE"; printf '%s\n' "${DEBIAN13_BOOTSTRAP[@]}"; echo "$archive"
+        debian13_sources "$archive") | sha256sum | cut -c1-12
 }
 
 # Makes the root when it is missing, was made from other inputs, or is
 # older than DEBIAN13_MAX_AGE_DAYS (to take the release's updates). A new
-# root is made beside the old one and takes its place when it is whole.
+# root is made beside the old one and takes its place when it is whole. The
+# root's files are root's (debootstrap runs as root, through sudo where this
+# is a user); the folders around it are the user's.
 ensure_debian13_root() {
     local key stamp="$DEBIAN13_ROOT/.kvintora-root"
-    key="$(debian13_key)"
+    key="$(debian13_key)" || return
     if [ -e "$stamp" ] && [ "$(cat "$stamp")" = "$key" ] &&
         [ -z "$(find "$stamp" -mtime +"$DEBIAN13_MAX_AGE_DAYS")" ]; then
         return 0
     fi
-    install_missing debootstrap
+    install_missing debootstrap || return
     local archive new="$DEBIAN13_DIR/root.new"
-    archive="$(host_archive)"
+    archive="$(host_archive)" || return
     echo "== making a Debian 13 root in $DEBIAN13_ROOT"
-    mkdir -p "$DEBIAN13_DIR"
-    rm -rf "$new"
-    debootstrap "${DEBIAN13_BOOTSTRAP[@]}" "$DEBIAN13_SUITE" "$new" "$archive" \
+    mkdir -p "$DEBIAN13_DIR" || return
+    as_root rm -rf "$new" || return
+    as_root debootstrap "${DEBIAN13_BOOTSTRAP[@]}" "$DEBIAN13_SUITE" "$new" "$archive" \
         >"$DEBIAN13_DIR/debootstrap.log" 2>&1 ||
         { tail -n 20 "$DEBIAN13_DIR/debootstrap.log"; return 1; }
-    # The release with its updates and security fixes.
-    rm -f "$new/etc/apt/sources.list"
-    printf 'Types: deb\nURIs: %s\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\nTypes: deb\nURIs: %s-security\nSuites: %s-security\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-        "$archive" "$DEBIAN13_SUITE" "$DEBIAN13_SUITE" "$archive" "$DEBIAN13_SUITE" \
-        >"$new/etc/apt/sources.list.d/debian.sources"
-    echo "$key" >"$new/.kvintora-root"
-    rm -rf "$DEBIAN13_ROOT"
-    mv "$new" "$DEBIAN13_ROOT"
+    as_root rm -f "$new/etc/apt/sources.list" || return
+    debian13_sources "$archive" | as_root tee "$new/etc/apt/sources.list.d/debian.sources" \
+        >/dev/null || return
+    echo "$key" | as_root tee "$new/.kvintora-root" >/dev/null || return
+    as_root rm -rf "$DEBIAN13_ROOT" || return
+    as_root mv "$new" "$DEBIAN13_ROOT"
 }
 
 # Copies the work tree's files (tracked and new, not ignored) to /src/kvintora
 # in the root, in place of the last copy; builds go beside it, in /src.
 copy_work_tree_to_debian13() {
     local copy="$DEBIAN13_ROOT/src/kvintora"
-    rm -rf "$copy"
-    mkdir -p "$copy"
+    as_root rm -rf "$copy" || return
+    as_root mkdir -p "$copy" || return
     (cd "$ROOT" && git ls-files -z -co --exclude-standard | tar --null -T - -cf -) |
-        tar -xf - -C "$copy"
+        as_root tar -xf - -C "$copy"
 }
 
 # Runs a command as root inside the Debian 13 root, in /src/kvintora, with a
 # clean environment (CI and KV_ settings pass through, but KV_CACHE_DIR is
-# the root's own).
+# the root's own). What it leaves in the cache beside the root is then the
+# user's again.
 in_debian13() {
     local passed=()
     while IFS= read -r name; do
         passed+=("$name=${!name}")
     done < <(compgen -e | grep -E '^(CI|KV_[A-Z0-9_]+)$' | grep -vx KV_CACHE_DIR)
-    cp /etc/resolv.conf "$DEBIAN13_ROOT/etc/resolv.conf"
-    mkdir -p "$DEBIAN13_CACHE" "$DEBIAN13_ROOT/var/cache/kvintora"
-    unshare --mount --pid --fork --kill-child --propagation private \
+    as_root cp /etc/resolv.conf "$DEBIAN13_ROOT/etc/resolv.conf" || return
+    mkdir -p "$DEBIAN13_CACHE" || return
+    as_root mkdir -p "$DEBIAN13_ROOT/var/cache/kvintora" || return
+    local status=0
+    as_root unshare --mount --pid --fork --kill-child --propagation private \
         bash -c 'set -e
             root="$1" cache="$2"; shift 2
             mount --bind "$cache" "$root/var/cache/kvintora"
@@ -102,5 +116,9 @@ in_debian13() {
         in-debian13 "$DEBIAN13_ROOT" "$DEBIAN13_CACHE" /usr/bin/env -i HOME=/root LANG=C.UTF-8 \
         KV_CACHE_DIR=/var/cache/kvintora \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "${passed[@]}" \
-        bash -c 'cd /src/kvintora && exec "$@"' bash "$@"
+        bash -c 'cd /src/kvintora && exec "$@"' bash "$@" || status=$?
+    if [ "$(id -u)" -ne 0 ]; then
+        as_root chown -R "$(id -u):$(id -g)" "$DEBIAN13_CACHE" || return
+    fi
+    return "$status"
 }

@@ -30,6 +30,30 @@ TEST_PACKAGES=(
 )
 PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}")
 
+# Runs a command as root: directly when this is root, otherwise through
+# sudo (installing packages, and making and entering the Debian 13 root).
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
+
+# Runs the calling script (its path and arguments given) again holding the
+# caches' lock, unless it holds it already: a second run of a script that
+# uses the caches (the Debian 13 root, Qt for Windows) waits until the
+# first one has ended, instead of sharing its root. What the script starts
+# does not inherit the lock (flock -o), so a process that outlives it holds
+# nothing.
+lock_caches() {
+    [ "${KV_CACHES_LOCKED:-}" = "$KV_CACHE_DIR" ] && return 0
+    mkdir -p "$KV_CACHE_DIR"
+    local lock="$KV_CACHE_DIR/.lock"
+    flock -n "$lock" true || echo "== another run uses $KV_CACHE_DIR: waiting for it to end"
+    exec env KV_CACHES_LOCKED="$KV_CACHE_DIR" flock -o "$lock" "$@"
+}
+
 # Installs the given packages, or PACKAGES, where they are missing.
 install_missing() {
     local wanted=("$@")
@@ -41,11 +65,9 @@ install_missing() {
         fi
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
         "${missing[@]}"
 }
 

@@ -60,11 +60,13 @@ host_qt_version() {
 }
 
 # Where Qt for Windows is installed: named by the source's version and a
-# hash of the options and the compiler, so a change to any builds anew.
+# hash of all it is made with (the options, the compiler, the toolchain
+# file), so a change to any builds anew.
 windows_qt_prefix() {
     local key
     key="$( (host_qt_version; printf '%s\n' "${WINDOWS_QT_OPTIONS[@]}"
-        x86_64-w64-mingw32-g++-posix --version | head -n1) | sha256sum | cut -c1-12)"
+        x86_64-w64-mingw32-g++-posix --version | head -n1
+        cat "$WINDOWS_TOOLCHAIN") | sha256sum | cut -c1-12)"
     echo "$KV_CACHE_DIR/qt-$(host_qt_version | cut -d+ -f1)-win64-$key"
 }
 
@@ -73,16 +75,14 @@ windows_qt_prefix() {
 add_source_entry() {
     local list=/etc/apt/sources.list.d/kvintora-qt-source.sources
     [ -e "$list" ] && return 0
-    local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     local uris suites
     uris="$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n1)"
     suites="$(sed -n 's/^Suites: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n1)"
     [ -n "$uris" ] || uris="http://deb.debian.org/debian"
     [ -n "$suites" ] || suites="bookworm bookworm-updates"
     printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-        "$uris" "$suites" | "${sudo[@]}" tee "$list" >/dev/null
-    "${sudo[@]}" apt-get update -qq
+        "$uris" "$suites" | as_root tee "$list" >/dev/null
+    as_root apt-get update -qq
 }
 
 # Builds Qt for Windows into windows_qt_prefix when it is not there yet
@@ -96,10 +96,16 @@ ensure_windows_qt() {
     rm -rf "$work" "$prefix"
     mkdir -p "$work"
     add_source_entry
+    # Only the source of the machine's own Qt fits its moc, rcc and uic (and
+    # the prefix is named by it).
     local version
     version="$(host_qt_version)"
-    (cd "$work" && apt-get source -qq "qt6-base=$version" >/dev/null 2>&1 ||
-        apt-get source -qq qt6-base >/dev/null)
+    if ! (cd "$work" && apt-get source -qq "qt6-base=$version" >"$work/source.log" 2>&1); then
+        tail -n 5 "$work/source.log"
+        echo "Debian's source of this machine's Qt ($version) cannot be had; update the machine's" \
+            "Qt (apt-get install --only-upgrade qt6-base-dev-tools) and run again." >&2
+        return 1
+    fi
     local source
     source="$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
     cmake -S "$source" -B "$work/build" -G Ninja \
@@ -147,17 +153,21 @@ DEBIAN13_WINDOWS_BUILD_DIR=/src/build-win64
 # only its Windows part (KV_WINDOWS_ONLY=1) and the given arguments, on a
 # fresh copy of the work tree; its status is the script's.
 run_windows_part_in_debian13() {
-    ensure_debian13_root
-    copy_work_tree_to_debian13
+    ensure_debian13_root || return
+    copy_work_tree_to_debian13 || return
     in_debian13 env KV_WINDOWS_ONLY=1 "WINDOWS_BUILD_DIR=$DEBIAN13_WINDOWS_BUILD_DIR" "$@"
 }
 
-# Copies what the root made (a path inside it) to a path of this machine.
+# Copies what the root made (a path inside it) to a path of this machine,
+# where it is the user's.
 copy_from_debian13() {
     local from="$DEBIAN13_ROOT$1" to="$2"
-    mkdir -p "$(dirname "$to")"
-    rm -rf "$to"
-    cp -a "$from" "$to"
+    mkdir -p "$(dirname "$to")" || return
+    rm -rf "$to" || return
+    as_root cp -r --preserve=mode,timestamps "$from" "$to" || return
+    if [ "$(id -u)" -ne 0 ]; then
+        as_root chown -R "$(id -u):$(id -g)" "$to"
+    fi
 }
 
 # The project's version, as its packages are named.

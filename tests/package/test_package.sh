@@ -10,7 +10,12 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 (cd "$build" && cpack -G DEB -B "$work/package" >/dev/null)
-deb="$(ls "$work"/package/*.deb)"
+debs=("$work"/package/*.deb)
+if [ ${#debs[@]} -ne 1 ]; then
+    echo "expected one package, cpack made: ${debs[*]}" >&2
+    exit 1
+fi
+deb="${debs[0]}"
 echo "package: $(basename "$deb")"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
