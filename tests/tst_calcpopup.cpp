@@ -1,8 +1,11 @@
 // The drop-down calculator of a numeric entry field: opening, placement,
 // mouse and keyboard use, OK and the ways of closing it unchanged.
+#include "accessibilityon.h"
 #include "fieldfixture.h"
 #include "widgets/calcpopup.h"
 
+#include <QAccessible>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLayout>
@@ -103,6 +106,7 @@ private slots:
     void altF4ClosesTheWindow_data();
     void altF4ClosesTheWindow();
     void reopenedOnZeroStartsANewNumber();
+    void reopenedWhileClosingForAScreenReader();
 };
 
 void TestCalcPopup::opensUnderTheField()
@@ -351,6 +355,37 @@ void TestCalcPopup::reopenedOnZeroStartsANewNumber()
     QCOMPARE(f.display(), QStringLiteral("42"));
     Fixture::typeHere(QStringLiteral("5"));
     QCOMPARE(f.display(), QStringLiteral("5"));
+}
+
+// With a screen reader listening, a calculator closed by a key may stay a
+// moment longer (where the running Qt would outrun the reader). Opened again
+// by its button within that moment (clicked twice: the first click closes
+// it), it stays open and passes typing on to the field as ever.
+void TestCalcPopup::reopenedWhileClosingForAScreenReader()
+{
+    const testing::AccessibilityOn accessibility;
+    QVERIFY(QAccessible::isActive());
+    Fixture f;
+    QVERIFY(f.activate());
+    f.field->setValue(1);
+    const auto closeByKeyAndReopen = [&f] {
+        Fixture::pressHere(Qt::Key_Escape);
+        if (f.field->isCalculatorOpen())
+            QVERIFY(!f.open());
+        QVERIFY(f.open());
+    };
+    QVERIFY(f.openFromTheKeyboard());
+    KV_STEP(closeByKeyAndReopen());
+    QElapsedTimer sinceOpened;
+    sinceOpened.start();
+    const bool closed = QTest::qWaitFor([&f] { return !f.field->isCalculatorOpen(); }, 1000);
+    QVERIFY2(!closed, qPrintable(QStringLiteral("closed %1 ms after it opened again")
+                                     .arg(sinceOpened.elapsed())));
+
+    KV_STEP(closeByKeyAndReopen());
+    Fixture::typeHere(QStringLiteral("7"));
+    QTRY_VERIFY(!f.field->isCalculatorOpen());
+    QVERIFY2(f.field->text().contains(QLatin1Char('7')), qPrintable(f.field->text()));
 }
 
 // Opened from the keyboard the calculator's display has the focus (where a

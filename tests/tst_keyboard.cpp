@@ -1,5 +1,6 @@
 // Using the calculator without a mouse: F9 and F8 on every page, names for
 // assistive technology, and copying history lines.
+#include "accessibilityon.h"
 #include "widgets/historylist.h"
 #include "widgets/radiogroup.h"
 #include "windowfixture.h"
@@ -9,7 +10,9 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabWidget>
 
@@ -62,6 +65,19 @@ void pickFromContextMenu(QListWidget* list, const char* actionName)
     QApplication::sendEvent(list->viewport(), &event);
 }
 
+// The focus events the program hands a screen reader (its accessibility
+// passes them on to the update handler installed before it), while
+// `recording`: the object and child of each.
+struct FocusReports {
+    static inline bool recording = false;
+    static inline QList<QPair<QPointer<QObject>, int>> reports;
+    static void record(QAccessibleEvent* event)
+    {
+        if (recording && event->type() == QAccessible::Focus)
+            reports.append({event->object(), event->child()});
+    }
+};
+
 } // namespace
 
 // The widgets that take the focus while `act` runs, in order.
@@ -87,6 +103,7 @@ class TestKeyboard : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void f9AndF8OnTheSplPage();
     void f9RefusesLikeAClick();
     void f9AndF8OnTheLimiterPage();
@@ -97,6 +114,7 @@ private slots:
     void focusAfterCalculateAndClear();
     void ctrlTabTurnsPagesFromEveryControl();
     void pagesAreReadInTheOrderOfTheirTabs();
+    void aScreenReaderHearsWhereAPageTurnLeavesTheFocus();
     void radioGroupFromTheKeyboard();
     void makerPanelAfterThePage_data();
     void makerPanelAfterThePage();
@@ -105,6 +123,12 @@ private slots:
     void historyClearedFromTheKeyboard_data();
     void historyClearedFromTheKeyboard();
 };
+
+void TestKeyboard::initTestCase()
+{
+    // Before the first window, so that the program's handler passes on to it.
+    QAccessible::installUpdateHandler(&FocusReports::record);
+}
 
 void TestKeyboard::f9AndF8OnTheSplPage()
 {
@@ -297,6 +321,47 @@ void TestKeyboard::pagesAreReadInTheOrderOfTheirTabs()
             QCOMPARE(child->state().invisible, page != turn);
         }
     }
+}
+
+// A page turned away from with the focus in it hands the focus on outside
+// the pages for a moment; a screen reader is told only where it ends: on the
+// new page, or outside it where the new page has nothing to take it.
+void TestKeyboard::aScreenReaderHearsWhereAPageTurnLeavesTheFocus()
+{
+    const testing::AccessibilityOn accessibility;
+    QVERIFY(QAccessible::isActive());
+    FocusReports::reports.clear();
+    FocusReports::recording = true;
+    const auto done = qScopeGuard([] { FocusReports::recording = false; });
+    WindowFixture f;
+    QVERIFY(f.active);
+    QTabWidget* pages = f.window.bsSkinPageControl1;
+    QWidget* stack = pages->widget(0)->parentWidget();
+    const auto turnTo = [pages](int page) {
+        FocusReports::reports.clear();
+        pages->setCurrentIndex(page);
+        QCoreApplication::processEvents(); // the turn ends with what it posted
+    };
+
+    f.field("bsscEmaxP")->setFocus();
+    turnTo(1);
+    QWidget* taker = QApplication::focusWidget();
+    QVERIFY(taker && pages->widget(1)->isAncestorOf(taker));
+    QVERIFY(!FocusReports::reports.isEmpty());
+    for (const auto& [object, child] : std::as_const(FocusReports::reports)) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        QVERIFY2(widget && stack->isAncestorOf(widget),
+                 qPrintable(object ? object->objectName() : QStringLiteral("(gone)")));
+    }
+    QCOMPARE(FocusReports::reports.constLast().first.data(), taker);
+
+    // A page with nothing to take the focus: it stays outside the pages.
+    pages->widget(2)->setEnabled(false);
+    turnTo(2);
+    QWidget* outside = QApplication::focusWidget();
+    QVERIFY(outside && !stack->isAncestorOf(outside));
+    QVERIFY(!FocusReports::reports.isEmpty());
+    QCOMPARE(FocusReports::reports.constLast().first.data(), outside);
 }
 
 // Ctrl+Tab as an X server sends it: Tab with a tab character as its text.

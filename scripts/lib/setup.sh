@@ -18,6 +18,7 @@ RUN_PACKAGES=(
     qt6-qpa-plugins    # the X platform plugin
 )
 TEST_PACKAGES=(
+    qt6-base-private-dev  # tests turn accessibility on as a screen reader does (Qt's platform API)
     locales-all        # the tests switch the C library to a comma locale
     xvfb openbox       # the widget tests run again on an X server with a window manager
     x11-utils xdotool  # ... where xwininfo, xprop and xdotool read and drive it

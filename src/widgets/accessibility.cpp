@@ -663,24 +663,30 @@ QAccessibleInterface* skinnedControls(const QString& className, QObject* object)
 // first hands the focus to the window's next control (the maker panel,
 // after the pages); then the new page takes it. The passing focus outside
 // the pages is kept from the screen reader: it watches the application's
-// Hide events for a page with the focus in it.
+// Hide events for a page with the focus in it. A focus outside the pages
+// that is still there when the turn is done was no passing one (the new
+// page had nothing to take it): it is reported then.
 class PageTurnFocus : public QObject
 {
 public:
     using QObject::QObject;
 
-    // True while a focus event on `object` is one to keep from the screen
-    // reader.
-    static bool passing(QObject* object)
+    // True when a focus event (on `object`, at `child`) is to be kept from
+    // the screen reader: it goes outside the pages while a page turns.
+    static bool passing(QObject* object, int child)
     {
-        return turning_ && object->isWidgetType() &&
-               !turning_->isAncestorOf(static_cast<QWidget*>(object));
+        if (!turning_ || !object || !object->isWidgetType() ||
+            turning_->isAncestorOf(static_cast<QWidget*>(object)))
+            return false;
+        held_ = object;
+        heldChild_ = child;
+        return true;
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Hide || !watched->isWidgetType())
+        if (event->type() != QEvent::Hide || !watched || !watched->isWidgetType())
             return false;
         auto* page = static_cast<QWidget*>(watched);
         auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
@@ -688,14 +694,34 @@ protected:
             page->isAncestorOf(QApplication::focusWidget())) {
             // The turn is done within the call that hides the page.
             turning_ = stack;
-            QTimer::singleShot(0, stack, [] { turning_ = nullptr; });
+            held_ = nullptr;
+            QTimer::singleShot(0, stack, &PageTurnFocus::turned);
         }
         return false;
     }
 
 private:
+    static void turned()
+    {
+        turning_ = nullptr;
+        QPointer<QObject> held = held_;
+        held_ = nullptr;
+        auto* widget = qobject_cast<QWidget*>(held);
+        if (!widget || !widget->hasFocus())
+            return;
+        QAccessibleEvent focus(widget, QAccessible::Focus);
+        focus.setChild(heldChild_);
+        QAccessible::updateAccessibility(&focus);
+    }
+
     static inline QPointer<QStackedWidget> turning_;
+    static inline QPointer<QObject> held_; // the last focus kept in this turn
+    static inline int heldChild_ = -1;
 };
+
+// The update handler installed before ours (none in the program), which
+// then gets what ours passes on.
+QAccessible::UpdateHandler previousUpdateHandler = nullptr;
 
 // Passes every event on to the platform's bridge but the focus passing
 // outside the pages as a page turns (see PageTurnFocus), and a caret move or
@@ -706,12 +732,16 @@ private:
 void passOnUpdate(QAccessibleEvent* event)
 {
     const QAccessible::Event type = event->type();
-    if (type == QAccessible::Focus && PageTurnFocus::passing(event->object()))
+    if (type == QAccessible::Focus && PageTurnFocus::passing(event->object(), event->child()))
         return;
     if (type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) {
         auto* widget = qobject_cast<QWidget*>(event->object());
         if (widget && !widget->hasFocus())
             return;
+    }
+    if (previousUpdateHandler) {
+        previousUpdateHandler(event);
+        return;
     }
     // With no handler installed, Qt hands the event to the bridge.
     QAccessible::installUpdateHandler(nullptr);
@@ -742,7 +772,7 @@ void installAccessibility()
     if (!installed) {
         installed = true;
         QAccessible::installFactory(&skinnedControls);
-        QAccessible::installUpdateHandler(&passOnUpdate);
+        previousUpdateHandler = QAccessible::installUpdateHandler(&passOnUpdate);
         qApp->installEventFilter(new PageTurnFocus(qApp));
     }
 }

@@ -31,6 +31,8 @@ CalcPopup::CalcPopup(QWidget* owner, QWidget* toggleButton)
     setPalette(framePalette);
     setFixedWidth(Width);
     setAccessibleName(QStringLiteral("Számológép"));
+    closing_.setSingleShot(true);
+    connect(&closing_, &QTimer::timeout, this, &QWidget::close);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 4, 4);
@@ -122,6 +124,7 @@ QPushButton* CalcPopup::addKey(const QString& caption, const char* name, CalcKey
 
 void CalcPopup::popUp(double value, int precision, const QString& decimalSeparator, Keys keys)
 {
+    closing_.stop();
     keys_ = keys;
     separator_ = decimalSeparator;
     separatorKey_->setText(separator_);
@@ -182,11 +185,7 @@ void CalcPopup::closeBy(ClosedBy by)
         close();
         return;
     }
-    closing_ = true;
-    QTimer::singleShot(screenReaderDelayMs, this, [this] {
-        closing_ = false;
-        close();
-    });
+    closing_.start(screenReaderDelayMs);
 }
 
 void CalcPopup::refresh()
@@ -210,7 +209,7 @@ void CalcPopup::refresh()
 
 void CalcPopup::keyPressEvent(QKeyEvent* event)
 {
-    if (closing_) {
+    if (closing_.isActive()) {
         event->accept();
         return;
     }
@@ -283,6 +282,12 @@ void CalcPopup::mousePressEvent(QMouseEvent* event)
         return;
     }
     QFrame::mousePressEvent(event);
+}
+
+void CalcPopup::hideEvent(QHideEvent* event)
+{
+    closing_.stop();
+    QFrame::hideEvent(event);
 }
 
 } // namespace kv

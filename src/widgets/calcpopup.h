@@ -5,6 +5,7 @@
 #include "core/calcengine.h"
 
 #include <QFrame>
+#include <QTimer>
 
 class QLabel;
 class QPushButton;
@@ -47,6 +48,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QPushButton* addKey(const QString& caption, const char* name, CalcKey key);
@@ -66,7 +68,9 @@ private:
     QLabel* memoryMark_ = nullptr;
     QPushButton* separatorKey_ = nullptr;
     QPushButton* okButton_ = nullptr;
-    bool closing_ = false; // closed by a key, about to go
+    // Runs while the popup, closed by a key, stays a moment for a screen
+    // reader; stopped when it opens again or goes.
+    QTimer closing_;
 };
 
 } // namespace kv
