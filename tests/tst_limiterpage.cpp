@@ -2,13 +2,13 @@
 // locking and its clear, driven by picks, clicks and typing.
 #include "core/presets.h"
 #include "widgets/presetlist.h"
-#include "widgets/qtdifferences.h"
 #include "windowfixture.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QVersionNumber>
 #include <QCheckBox>
 
 using testing::WindowFixture;
@@ -439,8 +439,10 @@ void TestLimiterPage::closedListOffersItsRowToScreenReaders()
     QVERIFY(face);
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("A hangfal típusa"));
     QCOMPARE(face->text(QAccessible::Value), list->currentText());
+    // Qt 6.5 gave a closed list the selection interface: where this test was
+    // built with it and runs with it, the row is read through it.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    if (kv::qtdiff::comboBoxSelectionInterface()) {
+    if (QVersionNumber::fromString(QString::fromLatin1(qVersion())) >= QVersionNumber(6, 5)) {
         // Read through the selection interface: the row is the one item.
         QAccessibleSelectionInterface* chosen = face->selectionInterface();
         QVERIFY(chosen);

@@ -230,8 +230,17 @@ void TestNumberFormat::generalWithFewerDigits()
 void TestNumberFormat::independentOfCLocale()
 {
     CLocaleGuard guard;
-    if (!std::setlocale(LC_ALL, "hu_HU.UTF-8"))
-        QSKIP("hu_HU.UTF-8 is not installed (the set-up scripts install locales-all)");
+    // Hungarian by the C library's name for it: glibc's (the set-up scripts
+    // install locales-all), then Windows' (under Wine too). With none the
+    // test cannot show anything: a failure, never a skip.
+    const char* hungarian = nullptr;
+    for (const char* name : {"hu_HU.UTF-8", "hu-HU", "Hungarian_Hungary.1250"}) {
+        if (std::setlocale(LC_ALL, name)) {
+            hungarian = name;
+            break;
+        }
+    }
+    QVERIFY2(hungarian, "no Hungarian locale in the C library");
     QCOMPARE(std::localeconv()->decimal_point, ","s); // the process now formats with a comma
 
     QCOMPARE(kv::formatFloat("#0.## dB", 12.375L, "."), "12.38 dB"s);
