@@ -11,9 +11,11 @@
 // GetFocusedElement stops at an unnamed pane for the window's client area
 // instead of asking the window's own provider for its focused element.
 // uiaprobe shows which of these the machine delivers, with a minimal
-// provider of its own and no Qt; each check that needs one of them is marked
-// as an expected failure (XFAIL, with that reason) where the probe found it
-// missing, and is a plain check everywhere else. What the properties show in
+// provider of its own and no Qt, and how each falls short (the HRESULT, the
+// value's type). A check that needs one of them is an expected failure
+// (XFAIL, with that reason) only where it falls short exactly as the probe
+// found; a wrong value, another HRESULT or a question the probe did not
+// answer fails, and so does an expected failure that passes. What the properties show in
 // their place is checked everywhere: the one element whose HasKeyboardFocus
 // is true, that each field and result offers the Value pattern (its
 // read-only flag), which elements are shown.
@@ -29,6 +31,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QRect>
 #include <QTest>
 #include <QThread>
@@ -77,24 +80,42 @@ private:
 };
 using Element = Com<IUIAutomationElement>;
 
-// What uiaprobe found this machine's UI Automation to deliver.
-struct Delivered {
-    bool valuePattern = false;
-    bool invokePattern = false;
-    bool toggleProperty = false;
-    bool selectedProperty = false;
-    bool focusedElement = false;
-    QString probeOutput;
-};
-Delivered delivered;
+// What uiaprobe found this machine's UI Automation to deliver: for each
+// question it asks, "yes", or how the answer fell short, in the words this
+// test uses for what it reads (a call's HRESULT, the type of a value).
+const QStringList kProbeQuestions{
+    QStringLiteral("name"),           QStringLiteral("control-type"),
+    QStringLiteral("value-pattern-read-only"), QStringLiteral("value-property"),
+    QStringLiteral("toggle-property"), QStringLiteral("selected-property"),
+    QStringLiteral("children"),       QStringLiteral("child-focus-property"),
+    QStringLiteral("focused-element"), QStringLiteral("value-pattern"),
+    QStringLiteral("invoke-pattern")};
+QMap<QString, QString> probed; // question -> "yes" or how it fell short
+QString probeOutput;
+
+// True where the probe found the same gap: `how` is what this test read
+// instead of an answer, in the probe's words. Only then is a failure
+// expected; another failure (a wrong value, another HRESULT) fails.
+bool sameGapAsProbed(const QString& question, const QString& how)
+{
+    return !how.isEmpty() && probed.value(question) == how;
+}
 
 // The reason an expected failure gives.
-const char* const kNoPatterns =
-    "this machine's UI Automation has no Value, Invoke, Toggle or SelectionItem pattern "
-    "nor their properties (uiaprobe: Wine 10 answers E_NOTIMPL)";
-const char* const kNoFocusedElement =
-    "this machine's GetFocusedElement does not reach a window's own provider "
-    "(uiaprobe: Wine 10 gives an unnamed pane)";
+QByteArray gapReason(const QString& question)
+{
+    return QStringLiteral("this machine's UI Automation falls short of %1 as uiaprobe found: %2")
+        .arg(question, probed.value(question))
+        .toUtf8();
+}
+
+// Expects the failure of the next check where what was read fell short
+// exactly as the probe found for `question`.
+#define KV_EXPECT_GAP(question, how)                                                  \
+    do {                                                                              \
+        if (sameGapAsProbed(QStringLiteral(question), how))                           \
+            QEXPECT_FAIL("", gapReason(QStringLiteral(question)).constData(), Continue); \
+    } while (false)
 
 IUIAutomation* automation = nullptr;
 
@@ -141,45 +162,86 @@ std::optional<bool> valueReadOnly(const Element& element)
     return result;
 }
 
-// The element's value through its Value pattern, as a screen reader reads a
-// field; what went wrong instead when it cannot be had.
-QString value(const Element& element)
+// What was read: a text, or how reading it fell short (then the text says
+// so too, so that a comparison with the expected text fails).
+struct Read {
+    QString text;
+    QString shortfall;
+};
+
+// A pattern of the element, or how getting it fell short, in uiaprobe's
+// words.
+template <typename Pattern>
+Com<Pattern> pattern(const Element& element, PATTERNID id, REFIID iid, QString* shortfall)
 {
-    Com<IUIAutomationValuePattern> pattern;
-    const HRESULT result = element->GetCurrentPatternAs(
-        UIA_ValuePatternId, IID_IUIAutomationValuePattern, reinterpret_cast<void**>(pattern.put()));
-    if (FAILED(result) || !pattern)
-        return QStringLiteral("<no Value pattern: %1>").arg(hex(result));
+    Com<IUnknown> unknown;
+    const HRESULT result = element->GetCurrentPattern(id, unknown.put());
+    Com<Pattern> wanted;
+    if (FAILED(result))
+        *shortfall = QStringLiteral("GetCurrentPattern failed with %1").arg(hex(result));
+    else if (!unknown)
+        *shortfall = QStringLiteral("GetCurrentPattern gave no pattern");
+    else if (FAILED(unknown->QueryInterface(iid, reinterpret_cast<void**>(wanted.put()))))
+        *shortfall = QStringLiteral("the pattern is not the one asked for");
+    return wanted;
+}
+
+// The element's value through its Value pattern, as a screen reader reads a
+// field.
+Read value(const Element& element)
+{
+    Read read;
+    const auto valuePattern = pattern<IUIAutomationValuePattern>(
+        element, UIA_ValuePatternId, IID_IUIAutomationValuePattern, &read.shortfall);
     BSTR text = nullptr;
-    if (FAILED(pattern->get_CurrentValue(&text)))
-        return QStringLiteral("<no value>");
-    const QString read = text ? QString::fromWCharArray(text) : QString();
+    if (valuePattern && FAILED(valuePattern->get_CurrentValue(&text)))
+        read.shortfall = QStringLiteral("the Value pattern gave no value");
+    if (!read.shortfall.isEmpty()) {
+        read.text = QStringLiteral("<%1>").arg(read.shortfall);
+        return read;
+    }
+    read.text = text ? QString::fromWCharArray(text) : QString();
     SysFreeString(text);
     return read;
 }
 
 // A property that only a pattern gives (a toggle's state, an item's
-// selection), or nothing where it cannot be had.
-std::optional<int> patternProperty(const Element& element, PROPERTYID id)
+// selection), of the given type; or how reading it fell short, in
+// uiaprobe's words.
+struct PatternProperty {
+    std::optional<int> value;
+    QString shortfall;
+};
+PatternProperty patternProperty(const Element& element, PROPERTYID id, VARTYPE type)
 {
-    VARIANT value = property(element, id);
-    std::optional<int> result;
-    if (value.vt == VT_BOOL)
-        result = value.boolVal == VARIANT_TRUE ? 1 : 0;
-    else if (value.vt == VT_I4)
-        result = value.lVal;
+    VARIANT value;
+    VariantInit(&value);
+    const HRESULT result = element->GetCurrentPropertyValueEx(id, FALSE, &value);
+    PatternProperty read;
+    if (SUCCEEDED(result) && value.vt == type && type == VT_BOOL)
+        read.value = value.boolVal == VARIANT_TRUE ? 1 : 0;
+    else if (SUCCEEDED(result) && value.vt == type && type == VT_I4)
+        read.value = value.lVal;
+    else if (FAILED(result))
+        read.shortfall = QStringLiteral("the call failed with %1").arg(hex(result));
+    else if (value.vt == VT_EMPTY)
+        read.shortfall = QStringLiteral("an empty value");
+    else
+        read.shortfall = QStringLiteral("a value of type %1").arg(value.vt);
     VariantClear(&value);
-    return result;
+    return read;
 }
 
-bool invoke(const Element& element)
+// Invokes the element (a screen reader's default action); how it fell short
+// where it did, in uiaprobe's words.
+QString invoke(const Element& element)
 {
-    Com<IUIAutomationInvokePattern> pattern;
-    if (FAILED(element->GetCurrentPatternAs(UIA_InvokePatternId, IID_IUIAutomationInvokePattern,
-                                            reinterpret_cast<void**>(pattern.put()))) ||
-        !pattern)
-        return false;
-    return SUCCEEDED(pattern->Invoke());
+    QString shortfall;
+    const auto invokePattern = pattern<IUIAutomationInvokePattern>(
+        element, UIA_InvokePatternId, IID_IUIAutomationInvokePattern, &shortfall);
+    if (invokePattern && FAILED(invokePattern->Invoke()))
+        shortfall = QStringLiteral("Invoke failed");
+    return shortfall;
 }
 
 // What a screen reader gathers of a window in one call: every element
@@ -259,11 +321,27 @@ QList<Element> shownNamed(const QList<Seen>& seen, const QString& wanted, int ty
     return found;
 }
 
-// The focused element, as a screen reader asks for it.
-Element focused()
+// The focused element, as a screen reader asks for it; how the answer
+// falls short of an element of `root`'s named `wanted`, in uiaprobe's words.
+Element focused(const QString& wanted, const QString& windowName, QString* shortfall)
 {
     Element element;
-    automation->GetFocusedElement(element.put());
+    const HRESULT result = automation->GetFocusedElement(element.put());
+    if (FAILED(result) || !element) {
+        *shortfall = QStringLiteral("GetFocusedElement gave nothing (%1)").arg(hex(result));
+        return element;
+    }
+    BSTR text = nullptr;
+    element->get_CurrentName(&text);
+    const QString focusName = text ? QString::fromWCharArray(text) : QString();
+    SysFreeString(text);
+    if (focusName != wanted) {
+        *shortfall = QStringLiteral("GetFocusedElement gave an element of control type %1%2")
+                         .arg(controlType(element))
+                         .arg(focusName.isEmpty()          ? QStringLiteral(" with no name")
+                              : focusName == windowName    ? QStringLiteral(" named as the window")
+                                                           : QStringLiteral(" with another name"));
+    }
     return element;
 }
 
@@ -407,25 +485,29 @@ void TestUia::initTestCase()
     probe.start(QStringLiteral(KV_UIA_PROBE_PATH), {});
     QVERIFY(probe.waitForFinished(60000));
     QCOMPARE(probe.exitCode(), 0);
-    delivered.probeOutput = QString::fromLocal8Bit(probe.readAllStandardOutput());
-    QMap<QString, bool> lines;
-    for (const QString& line : delivered.probeOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const qsizetype colon = line.indexOf(QLatin1Char(':'));
-        lines[line.left(colon)] = line.mid(colon + 1).trimmed().startsWith(QLatin1String("yes"));
+    probeOutput = QString::fromLocal8Bit(probe.readAllStandardOutput());
+    // Each line: "question: yes" or "question: no (how it fell short)".
+    static const QRegularExpression line(QStringLiteral("^([a-z-]+): (yes|no \\((.*)\\))$"));
+    for (const QString& text : probeOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch match = line.match(text.trimmed());
+        QVERIFY2(match.hasMatch(), qPrintable(QLatin1String("uiaprobe said: ") + text));
+        probed[match.captured(1)] =
+            match.captured(2) == QLatin1String("yes") ? QStringLiteral("yes") : match.captured(3);
     }
     qInfo().noquote() << "What this machine's UI Automation delivers (uiaprobe):\n"
-                      << delivered.probeOutput.trimmed();
-    // What every check relies on.
-    QVERIFY2(lines.value(QStringLiteral("name")) && lines.value(QStringLiteral("control-type")) &&
-                 lines.value(QStringLiteral("value-pattern-read-only")),
-             qPrintable(delivered.probeOutput));
-    delivered.valuePattern = lines.value(QStringLiteral("value-pattern"));
-    delivered.invokePattern = lines.value(QStringLiteral("invoke-pattern"));
-    delivered.toggleProperty = lines.value(QStringLiteral("toggle-property"));
-    delivered.selectedProperty = lines.value(QStringLiteral("selected-property"));
-    delivered.focusedElement = lines.value(QStringLiteral("focused-element"));
-    // The focus is read by its property where GetFocusedElement fails.
-    QVERIFY2(lines.value(QStringLiteral("child-focus-property")), qPrintable(delivered.probeOutput));
+                      << probeOutput.trimmed();
+    // Every question answered, no other.
+    QStringList asked = probed.keys();
+    QStringList expected = kProbeQuestions;
+    asked.sort();
+    expected.sort();
+    QCOMPARE(asked, expected);
+    // What every check relies on; the focus is read by its property where
+    // GetFocusedElement falls short.
+    for (const char* needed : {"name", "control-type", "value-pattern-read-only", "children",
+                               "child-focus-property"})
+        QVERIFY2(probed.value(QString::fromLatin1(needed)) == QLatin1String("yes"),
+                 qPrintable(probeOutput));
 }
 
 // Each test starts the program afresh, in its own folder, as its Start-menu
@@ -523,9 +605,10 @@ Element TestUia::focusIs(const QString& wanted, int type)
     do {                                                                           \
         const Element expected = focusIs(QStringLiteral(wanted), type);            \
         QVERIFY(expected);                                                         \
-        if (!delivered.focusedElement)                                             \
-            QEXPECT_FAIL("", kNoFocusedElement, Continue);                         \
-        QCOMPARE(describe(focused()), describe(expected));                         \
+        QString shortfall;                                                         \
+        const Element asked = focused(QStringLiteral(wanted), kWindowTitle, &shortfall); \
+        KV_EXPECT_GAP("focused-element", shortfall);                               \
+        QCOMPARE(describe(asked), describe(expected));                             \
     } while (false)
 
 // Tab, as a keyboard user presses it, until the focus is on `wanted`.
@@ -554,9 +637,9 @@ void TestUia::focusFollowsTheKeyboard()
     press(VK_F9);
     KV_FOCUS_IS("Hangnyomás 1m", UIA_EditControlTypeId);
     const Element result = focusIs(QStringLiteral("Hangnyomás 1m"), UIA_EditControlTypeId);
-    if (!delivered.valuePattern)
-        QEXPECT_FAIL("", kNoPatterns, Continue);
-    QCOMPARE(value(result), QStringLiteral("110 dB"));
+    const Read read = value(result);
+    KV_EXPECT_GAP("value-pattern", read.shortfall);
+    QCOMPARE(read.text, QStringLiteral("110 dB"));
     press(VK_F8);
     KV_FOCUS_IS("Hangfal max P", UIA_EditControlTypeId);
 }
@@ -646,9 +729,9 @@ void TestUia::fieldsAndResultsOfferTheirValues()
         QVERIFY2(found.size() == 1, qPrintable(fieldName));
         const Element field = found.first();
         QCOMPARE(valueReadOnly(field), std::optional<bool>(expected.first));
-        if (!delivered.valuePattern)
-            QEXPECT_FAIL("", kNoPatterns, Continue);
-        QCOMPARE(value(field), expected.second);
+        const Read read = value(field);
+        KV_EXPECT_GAP("value-pattern", read.shortfall);
+        QCOMPARE(read.text, expected.second);
     }
 }
 
@@ -662,10 +745,10 @@ void TestUia::pageTabs()
         for (int tab = 0; tab < kPages.size(); ++tab) {
             const QList<Element> items = shownNamed(seen, kPages[tab], UIA_TabItemControlTypeId);
             QVERIFY2(items.size() == 1, qPrintable(kPages[tab]));
-            if (!delivered.selectedProperty)
-                QEXPECT_FAIL("", kNoPatterns, Continue);
-            QCOMPARE(patternProperty(items.first(), UIA_SelectionItemIsSelectedPropertyId),
-                     std::optional<int>(tab == page));
+            const PatternProperty selected =
+                patternProperty(items.first(), UIA_SelectionItemIsSelectedPropertyId, VT_BOOL);
+            KV_EXPECT_GAP("selected-property", selected.shortfall);
+            QCOMPARE(selected.value, std::optional<int>(tab == page));
             QCOMPARE(shownNamed(seen, kPages[tab], UIA_GroupControlTypeId).size(),
                      qsizetype(tab == page));
         }
@@ -681,19 +764,17 @@ void TestUia::listCheckBoxAndRadioItems()
     const Element amplifier = find(QStringLiteral("Az erősítő típusa"), UIA_ComboBoxControlTypeId);
     QVERIFY(amplifier);
     QVERIFY(tabTo(QStringLiteral("Az erősítő típusa")));
-    const QString before = value(amplifier);
     press(VK_DOWN);
-    // A chosen amplifier shows the bridge box.
+    // A chosen amplifier shows the bridge box, and its row (each list's
+    // second row: PC1004MKII).
     const Element bridge = find(QStringLiteral("Erősítő hidba kötve"), UIA_CheckBoxControlTypeId);
     QVERIFY(bridge);
-    if (!delivered.valuePattern)
-        QEXPECT_FAIL("", kNoPatterns, Continue);
-    QVERIFY2(value(amplifier) != before && !value(amplifier).startsWith(QLatin1Char('<')),
-             qPrintable(value(amplifier)));
-    if (!delivered.toggleProperty)
-        QEXPECT_FAIL("", kNoPatterns, Continue);
-    QCOMPARE(patternProperty(bridge, UIA_ToggleToggleStatePropertyId),
-             std::optional<int>(ToggleState_Off));
+    const Read chosen = value(amplifier);
+    KV_EXPECT_GAP("value-pattern", chosen.shortfall);
+    QCOMPARE(chosen.text, QStringLiteral("PC1004MKII"));
+    const PatternProperty ticked = patternProperty(bridge, UIA_ToggleToggleStatePropertyId, VT_I4);
+    KV_EXPECT_GAP("toggle-property", ticked.shortfall);
+    QCOMPARE(ticked.value, std::optional<int>(ToggleState_Off));
 
     // The radio items come with the resistance.
     turnToPage(3);
@@ -706,23 +787,23 @@ void TestUia::listCheckBoxAndRadioItems()
     const Element current = find(QStringLiteral("I  ="), UIA_RadioButtonControlTypeId);
     const Element voltage = find(QStringLiteral("U ="), UIA_RadioButtonControlTypeId);
     QVERIFY(current && voltage);
-    if (!delivered.selectedProperty)
-        QEXPECT_FAIL("", kNoPatterns, Continue);
-    QCOMPARE(patternProperty(current, UIA_SelectionItemIsSelectedPropertyId),
-             std::optional<int>(1));
+    const PatternProperty selected =
+        patternProperty(current, UIA_SelectionItemIsSelectedPropertyId, VT_BOOL);
+    KV_EXPECT_GAP("selected-property", selected.shortfall);
+    QCOMPARE(selected.value, std::optional<int>(1));
 }
 
 // Invoke on "Bravonix", as a screen reader's default action, opens the
-// about box; where Invoke cannot be had, a click in the rectangle UI
-// Automation gives for it does.
+// about box; only where Invoke falls short as the probe found, a click in
+// the rectangle UI Automation gives for it does.
 void TestUia::makerPanelOpensTheAboutBox()
 {
     const Element maker = find(QStringLiteral("Bravonix"), UIA_ButtonControlTypeId);
     QVERIFY(maker);
-    if (!delivered.invokePattern)
-        QEXPECT_FAIL("", kNoPatterns, Continue);
-    QVERIFY(invoke(maker));
-    if (!findWindow(kAboutTitle))
+    const QString shortfall = invoke(maker);
+    KV_EXPECT_GAP("invoke-pattern", shortfall);
+    QVERIFY2(shortfall.isEmpty(), qPrintable(shortfall));
+    if (!shortfall.isEmpty())
         clickAt(rectangle(maker).center());
     HWND box = nullptr;
     QVERIFY2(waitFor([&box] { return (box = findWindow(kAboutTitle)) != nullptr; }),
