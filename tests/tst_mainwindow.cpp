@@ -1,6 +1,8 @@
 // The main window as it starts: title, size, pages, clock, the preset lists'
 // first rows and the skinned caption bar.
+#include "widgets/calcpopup.h"
 #include "widgets/circuitpicture.h"
+#include "window/aboutbox.h"
 #include "widgets/radiogroup.h"
 #include "widgets/skin.h"
 #include "widgets/skincontrols.h"
@@ -9,6 +11,11 @@
 #include "x11/xwindow.h"
 
 #include <QCheckBox>
+#include <QScopeGuard>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformtheme.h>
+#include <QContextMenuEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -26,6 +33,87 @@ namespace
 void xdotool(const QStringList& arguments)
 {
     QProcess::execute(QStringLiteral("xdotool"), arguments);
+}
+
+// The desktop's theme as the platform gives it to Qt, with the system
+// palette given: the rest of what it answers is Qt's default (the same for
+// both palettes).
+class SystemTheme : public QPlatformTheme
+{
+public:
+    explicit SystemTheme(const QPalette& palette) : palette_(palette) {}
+    const QPalette* palette(Palette type) const override
+    {
+        return type == SystemPalette ? &palette_ : nullptr;
+    }
+
+private:
+    QPalette palette_;
+};
+
+// A system palette of every role in every colour group: light, as a light
+// desktop gives, or dark, as Windows' dark mode or a dark desktop theme
+// gives (the separator's roles as seen under Wine's dark mode).
+QPalette systemPalette(bool dark)
+{
+    if (!dark)
+        return QPalette(QColor(0xef, 0xef, 0xef), QColor(0xef, 0xef, 0xef));
+    QPalette palette(QColor(0x2b, 0x2b, 0x2b), QColor(0x20, 0x20, 0x20));
+    palette.setColor(QPalette::Light, QColor(120, 120, 120));
+    palette.setColor(QPalette::Dark, QColor(30, 30, 30));
+    palette.setColor(QPalette::Shadow, Qt::black);
+    palette.setColor(QPalette::ToolTipBase, QColor(0x2b, 0x2b, 0x2b));
+    palette.setColor(QPalette::ToolTipText, Qt::white);
+    palette.setColor(QPalette::Link, QColor(0x99, 0xeb, 0xff));
+    palette.setColor(QPalette::PlaceholderText, QColor(0x80, 0x80, 0x80));
+    return palette;
+}
+
+// What the program shows when the system's palette is `system` as the
+// skin is applied: each page, the refusal message, the field's calculator,
+// the history list's menu and the about box.
+QList<QImage> shownUnder(const QPalette& system)
+{
+    SystemTheme theme(system);
+    QPlatformTheme* const platformTheme = QGuiApplicationPrivate::platform_theme;
+    QGuiApplicationPrivate::platform_theme = &theme;
+    const auto restore = qScopeGuard(
+        [platformTheme] { QGuiApplicationPrivate::platform_theme = platformTheme; });
+    QList<QImage> shown;
+    WindowFixture f; // the program's settings, the skin among them
+    QTabWidget* pages = f.window.bsSkinPageControl1;
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        shown << f.window.grab().toImage();
+    }
+    pages->setCurrentIndex(0);
+    {
+        testing::ModalWatch refusal([&shown](QWidget* dialog) {
+            shown << dialog->grab().toImage();
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        f.click("bsssbSPLCal"); // nothing typed: refused
+    }
+    auto* field = f.field("bsscEmaxP");
+    QTest::mouseClick(field->calculatorButton(), Qt::LeftButton);
+    if (field->isCalculatorOpen())
+        shown << field->calculator()->grab().toImage();
+    field->closeCalculator();
+    auto* history = f.find<QListWidget>("bsslbSPL");
+    history->setFocus();
+    QTimer::singleShot(0, [&shown] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            shown << menu->grab().toImage();
+            menu->close();
+        }
+    });
+    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                history->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(history->viewport(), &menuAsked);
+    TFAboutUs about;
+    about.show();
+    shown << about.grab().toImage();
+    return shown;
 }
 
 } // namespace
@@ -46,6 +134,7 @@ private slots:
     void captionBar();
     void draggingTheCaptionBarMovesTheWindow();
     void captionButtonsKeepTheirGlyphUnderTheMouse();
+    void looksTheSameUnderAnySystemPalette();
 };
 
 void TestMainWindow::startState_data()
@@ -425,6 +514,34 @@ void TestMainWindow::captionButtonsKeepTheirGlyphUnderTheMouse()
         const int area = image.width() * image.height();
         QVERIFY2(dark > area / 2, name);
         QVERIFY2(white >= 5, name);
+    }
+}
+
+// The skin owns every colour: under a dark system palette (Windows' dark
+// mode, a dark desktop theme) every window draws the same pixels as under
+// a light one.
+void TestMainWindow::looksTheSameUnderAnySystemPalette()
+{
+    const QList<QImage> light = shownUnder(systemPalette(false));
+    const QList<QImage> dark = shownUnder(systemPalette(true));
+    QCOMPARE(light.size(), 8); // four pages, the message, calculator, menu, about box
+    QCOMPARE(dark.size(), light.size());
+    for (qsizetype i = 0; i < light.size(); ++i) {
+        const QImage a = light[i].convertToFormat(QImage::Format_ARGB32);
+        const QImage b = dark[i].convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(b.size(), a.size());
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                if (a.pixel(x, y) != b.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("picture %1 differs first at %2,%3: #%4 light, "
+                                                    "#%5 dark")
+                                         .arg(i)
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(a.pixel(x, y), 8, 16, QLatin1Char('0'))
+                                         .arg(b.pixel(x, y), 8, 16, QLatin1Char('0'))));
+            }
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QStyleFactory>
 
 #include <algorithm>
+#include <iterator>
 
 #include <functional>
 
@@ -245,21 +246,48 @@ void applySkin(QApplication& app)
 {
     app.setStyle(new SkinStyle);
 
-    QPalette palette;
-    const QColor face(skin::Face);
-    palette.setColor(QPalette::Window, face);
-    palette.setColor(QPalette::Button, QColor(0xe9, 0xee, 0xf5));
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::AlternateBase, QColor(0xf1, 0xf4, 0xf9));
-    palette.setColor(QPalette::Highlight, QColor(0x3b, 0x5f, 0x94));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::WindowText, QColor(0x1c, 0x26, 0x33));
-    palette.setColor(QPalette::Text, QColor(0x1c, 0x26, 0x33));
-    palette.setColor(QPalette::ButtonText, QColor(0x1c, 0x26, 0x33));
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x7d, 0x86, 0x92));
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x7d, 0x86, 0x92));
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x7d, 0x86, 0x92));
-    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xee, 0xf0, 0xf3));
+    // Every role of every colour group is the skin's: nothing is left to
+    // the system's palette, so that a dark desktop theme or Windows' dark
+    // mode draws the same window as a light one. (The roles the skin has no
+    // colour of its own for keep what a light desktop gave them.)
+    struct Role {
+        QPalette::ColorRole role;
+        QRgb enabled; // in the active and the inactive window
+        QRgb disabled;
+    };
+    static constexpr Role roles[] = {
+        {QPalette::WindowText, 0xff1c2633, 0xff7d8692},
+        {QPalette::Button, 0xffe9eef5, 0xffe9eef5},
+        {QPalette::Light, 0xffffffff, 0xffffffff},
+        {QPalette::Midlight, 0xffcacaca, 0xffcacaca},
+        {QPalette::Dark, 0xff9f9f9f, 0xffbebebe},
+        {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8},
+        {QPalette::Text, 0xff1c2633, 0xff7d8692},
+        {QPalette::BrightText, 0xffffffff, 0xffffffff},
+        {QPalette::ButtonText, 0xff1c2633, 0xff7d8692},
+        {QPalette::Base, 0xffffffff, 0xffeef0f3},
+        {QPalette::Window, 0xff000000 | skin::Face, 0xff000000 | skin::Face},
+        {QPalette::Shadow, 0xff767676, 0xffb1b1b1},
+        {QPalette::Highlight, 0xff3b5f94, 0xff3b5f94},
+        {QPalette::HighlightedText, 0xffffffff, 0xffffffff},
+        {QPalette::Link, 0xff0000ff, 0xff0000ff},
+        {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff},
+        {QPalette::AlternateBase, 0xfff1f4f9, 0xfff1f4f9},
+        {QPalette::NoRole, 0xff000000, 0xff000000},
+        {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
+        {QPalette::ToolTipText, 0xff000000, 0xff000000},
+        {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        {QPalette::Accent, 0xff308cc6, 0xff919191},
+#endif
+    };
+    static_assert(std::size(roles) == QPalette::NColorRoles, "a colour for every role");
+    QPalette palette(QColor(skin::Face));
+    for (const Role& role : roles) {
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, role.role, QColor::fromRgba(role.enabled));
+        palette.setColor(QPalette::Disabled, role.role, QColor::fromRgba(role.disabled));
+    }
     app.setPalette(palette);
 
     QFont font(interfaceFamily());
