@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -80,6 +81,22 @@ private:
     int count_ = 0;
 };
 
+// Qt 6.4's Wayland client can free a window's pending frame callback twice
+// when the window goes while the callback is on its way (its event thread
+// and the main thread race; libwayland's assertion "proxy->refcount > 0"
+// ends the process; mended in later Qt): a test that ends a window the
+// moment it is drawn (a dialog answered as it appears) lets the callback
+// arrive first. Qt delivers a requested update only after it.
+inline void letFrameArrive(QWidget* window)
+{
+    QWindow* handle = window ? window->windowHandle() : nullptr;
+    if (!onWayland() || !handle || !window->isVisible())
+        return;
+    EventCounter updates(handle, QEvent::UpdateRequest);
+    handle->requestUpdate();
+    static_cast<void>(QTest::qWaitFor([&updates] { return updates.count() > 0; }, 1000));
+}
+
 // Whether the program places its own windows and the pointer. Not on
 // Wayland: there the compositor alone decides where a window goes and which
 // one is active, and only the user moves the pointer.
@@ -119,6 +136,7 @@ private:
             last_ = modal;
             seen_ = true;
             ++count_;
+            letFrameArrive(modal);
             handle_(modal);
             return;
         }

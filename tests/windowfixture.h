@@ -32,20 +32,9 @@ struct WindowFixture {
         active = waitActive(&window);
     }
 
-    // Qt 6.4's Wayland client can free a window's pending frame callback
-    // twice when the window goes while the callback is on its way (its
-    // event thread and the main thread race; libwayland's assertion
-    // "proxy->refcount > 0" ends the process; mended in later Qt): let it
-    // arrive first. Qt delivers a requested update only after it.
-    ~WindowFixture()
-    {
-        QWindow* handle = window.windowHandle();
-        if (!onWayland() || !handle || !window.isVisible())
-            return;
-        EventCounter updates(handle, QEvent::UpdateRequest);
-        handle->requestUpdate();
-        static_cast<void>(QTest::qWaitFor([&updates] { return updates.count() > 0; }, 1000));
-    }
+    // The window goes only once its last frame has arrived (see
+    // letFrameArrive).
+    ~WindowFixture() { letFrameArrive(&window); }
 
     template <class T = QWidget> T* find(const char* name) const
     {
