@@ -81,13 +81,21 @@ ensure_debian13_root() {
 }
 
 # Copies the work tree's files (tracked and new, not ignored) to /src/kvintora
-# in the root, in place of the last copy; builds go beside it, in /src.
+# in the root, in place of the last copy; builds go beside it, in /src, and
+# are kept between runs. A file whose content differs from the last copy's
+# (or is new) gets the time of this copy, so that those builds take it
+# whatever its time in the work tree (a file older than the last build, from
+# another clone or an older commit, would otherwise go unbuilt); the others
+# keep theirs, so that only what changed is built again.
 copy_work_tree_to_debian13() {
-    local copy="$DEBIAN13_ROOT/src/kvintora"
-    as_root rm -rf "$copy" || return
-    as_root mkdir -p "$copy" || return
+    local copy="$DEBIAN13_ROOT/src/kvintora" staging="$DEBIAN13_ROOT/src/kvintora.staging"
+    install_missing rsync || return
+    as_root rm -rf "$staging" || return
+    as_root mkdir -p "$staging" "$copy" || return
     (cd "$ROOT" && git ls-files -z -co --exclude-standard | tar --null -T - -cf -) |
-        as_root tar -xf - -C "$copy"
+        as_root tar -xf - -C "$staging" || return
+    as_root rsync -rlp --checksum --delete "$staging/" "$copy/" || return
+    as_root rm -rf "$staging"
 }
 
 # Runs a command as root inside the Debian 13 root, in /src/kvintora, with a

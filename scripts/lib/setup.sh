@@ -26,6 +26,7 @@ TEST_PACKAGES=(
     dbus-daemon dbus-x11 at-spi2-core python3-pyatspi  # the screen reader's view: AT-SPI
     orca speech-dispatcher libao4  # ... and what the Orca screen reader says (to libao's null driver)
     weston qt6-wayland # the widget tests once more as Wayland clients
+    rsync              # the work tree copied into the Debian 13 root, what changed only
     dpkg-dev file      # the Debian package: dpkg-shlibdeps finds its dependencies
     lintian desktop-file-utils appstream  # ... and Debian's checks of it
 )
