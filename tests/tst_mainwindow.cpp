@@ -89,6 +89,9 @@ QList<QImage> shownUnder(const QPalette& system)
     pages->setCurrentIndex(0);
     {
         testing::ModalWatch refusal([&shown](QWidget* dialog) {
+            // Drawn as the active window it becomes (its caption's colours
+            // are the active ones).
+            static_cast<void>(testing::waitActive(dialog));
             shown << dialog->grab().toImage();
             QTest::keyClick(dialog, Qt::Key_Return);
         });
@@ -112,6 +115,8 @@ QList<QImage> shownUnder(const QPalette& system)
     QApplication::sendEvent(history->viewport(), &menuAsked);
     TFAboutUs about;
     about.show();
+    about.activateWindow();
+    static_cast<void>(testing::waitActive(&about));
     shown << about.grab().toImage();
     return shown;
 }
