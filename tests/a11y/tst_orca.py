@@ -106,9 +106,12 @@ class OrcaSession:
         self.window = wait_for(self._find_window, 20, "the calculator's window")
         subprocess.run(["xdotool", "windowactivate", "--sync", self.window],
                        stderr=subprocess.DEVNULL)
+        # (What Orca prints is kept for a failure's message: it ends at once,
+        # saying so, where another Orca of the same user runs.)
+        self.orca_output = tempfile.TemporaryFile(mode="w+")
         self.orca = subprocess.Popen(
             [sys.executable, "-c", ORCA_LINE_BY_LINE, "--debug-file", self.log_path], env=env,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            stdout=self.orca_output, stderr=subprocess.STDOUT)
         self.log = open(self.log_path, encoding="utf-8", errors="replace")
         self.pending = ""
         self.lines = []  # what Orca said, utterance by utterance
@@ -168,12 +171,24 @@ class OrcaSession:
     def wait_for_speech(self, first, *parts):
         """Waits until Orca has said every part since utterance `first`."""
         def said():
+            if self.orca.poll() is not None:
+                raise AssertionError(f"Orca ended; {self.state()}")
             heard = self.spoken_since(first)
             return all(part in heard for part in parts)
         try:
             wait_for(said, SPEECH_TIMEOUT, f"Orca to say {parts}")
         except AssertionError as error:
-            raise AssertionError(f"{error}; Orca said:\n{self.transcript()}") from None
+            raise AssertionError(f"{error}; {self.state()}") from None
+
+    def state(self):
+        """What Orca said, where the focus is, and whether Orca still runs."""
+        focused = self._focused()
+        where = f"{focused.getRoleName()} {focused.name!r}" if focused is not None else "nothing"
+        ended = ""
+        if self.orca.poll() is not None:
+            self.orca_output.seek(0)
+            ended = f"\nOrca ended ({self.orca.returncode}): {self.orca_output.read().strip()}"
+        return f"the focus is on {where}; Orca said:\n{self.transcript()}{ended}"
 
     def _press(self, key):
         """Presses a key for the program (one character is typed)."""
@@ -226,7 +241,10 @@ class OrcaSession:
         def there():
             node = self._focused()
             return node is not None and node.name == name
-        wait_for(there, SPEECH_TIMEOUT, f"the focus on {name}")
+        try:
+            wait_for(there, SPEECH_TIMEOUT, f"the focus on {name}")
+        except AssertionError as error:
+            raise AssertionError(f"{error}; {self.state()}") from None
 
     def typed(self, text):
         """Types the text and waits until the focused field holds it."""
@@ -238,7 +256,10 @@ class OrcaSession:
                 return False
             field = node.queryText()
             return text in field.getText(0, field.characterCount)
-        wait_for(holds, SPEECH_TIMEOUT, f"the focused field to hold {text}")
+        try:
+            wait_for(holds, SPEECH_TIMEOUT, f"the focused field to hold {text}")
+        except AssertionError as error:
+            raise AssertionError(f"{error}; {self.state()}") from None
 
     def step(self, name, *keys, focus=None, text=None, expect=(), new_speech=False):
         """Sends the keys (then waits for the focus on `focus`), then types
@@ -316,6 +337,7 @@ class OrcaSession:
             self.program.kill()
             self.program.wait()
         self.log.close()
+        self.orca_output.close()
         if os.environ.get("KV_ORCA_LOG"):  # kept whole, to read how Orca decided
             shutil.move(self.log_path, os.environ["KV_ORCA_LOG"])  # maybe to another file system
         elif os.path.exists(self.log_path):
