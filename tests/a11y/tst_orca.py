@@ -133,7 +133,7 @@ class OrcaSession:
             def taken():
                 self._read()
                 return self.program_event_in_loop
-            wait_for(taken, SPEECH_TIMEOUT, "Orca's event loop to take the program's events")
+            self.wait(taken, "Orca's event loop to take the program's events")
 
     def _find_window(self):
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
@@ -161,6 +161,19 @@ class OrcaSession:
             elif EVENT_FINISHED.match(line) and self.left_in_queue == 0:
                 self.busy = False
 
+    def wait(self, condition, what):
+        """Waits for `condition` (a time-out only a fault reaches), giving up
+        at once where Orca has ended; a failure says where the focus is, what
+        Orca said and why it ended."""
+        def met():
+            if self.orca.poll() is not None:
+                raise AssertionError(f"Orca ended while waiting for {what}")
+            return condition()
+        try:
+            return wait_for(met, SPEECH_TIMEOUT, what)
+        except AssertionError as error:
+            raise AssertionError(f"{error}; {self.state()}") from None
+
     def spoken_since_list(self, first):
         self._read()
         return self.lines[first:]
@@ -171,14 +184,9 @@ class OrcaSession:
     def wait_for_speech(self, first, *parts):
         """Waits until Orca has said every part since utterance `first`."""
         def said():
-            if self.orca.poll() is not None:
-                raise AssertionError(f"Orca ended; {self.state()}")
             heard = self.spoken_since(first)
             return all(part in heard for part in parts)
-        try:
-            wait_for(said, SPEECH_TIMEOUT, f"Orca to say {parts}")
-        except AssertionError as error:
-            raise AssertionError(f"{error}; {self.state()}") from None
+        self.wait(said, f"Orca to say {parts}")
 
     def state(self):
         """What Orca said, where the focus is, and whether Orca still runs."""
@@ -241,10 +249,7 @@ class OrcaSession:
         def there():
             node = self._focused()
             return node is not None and node.name == name
-        try:
-            wait_for(there, SPEECH_TIMEOUT, f"the focus on {name}")
-        except AssertionError as error:
-            raise AssertionError(f"{error}; {self.state()}") from None
+        self.wait(there, f"the focus on {name}")
 
     def typed(self, text):
         """Types the text and waits until the focused field holds it."""
@@ -256,10 +261,7 @@ class OrcaSession:
                 return False
             field = node.queryText()
             return text in field.getText(0, field.characterCount)
-        try:
-            wait_for(holds, SPEECH_TIMEOUT, f"the focused field to hold {text}")
-        except AssertionError as error:
-            raise AssertionError(f"{error}; {self.state()}") from None
+        self.wait(holds, f"the focused field to hold {text}")
 
     def step(self, name, *keys, focus=None, text=None, expect=(), new_speech=False):
         """Sends the keys (then waits for the focus on `focus`), then types
@@ -273,7 +275,7 @@ class OrcaSession:
             def idle():
                 self._read()
                 return not self.busy
-            wait_for(idle, SPEECH_TIMEOUT, "Orca to handle what it was given")
+            self.wait(idle, "Orca to handle what it was given")
         self._read()
         first = len(self.lines)
         self.steps.append((name, first))
@@ -289,7 +291,7 @@ class OrcaSession:
         if expect:
             self.wait_for_speech(first, *expect)
         if new_speech:
-            wait_for(lambda: self.spoken_since(first), SPEECH_TIMEOUT, f"Orca to speak at {name}")
+            self.wait(lambda: self.spoken_since(first), f"Orca to speak at {name}")
 
     def speech_got_through(self):
         """Proves that Orca has said all it was going to say for the steps so
@@ -301,7 +303,7 @@ class OrcaSession:
         first = self.steps[-1][1]
         def read():
             return [line for line in self.spoken_since_list(first) if line.strip() != "enter"]
-        wait_for(read, SPEECH_TIMEOUT, "Orca to read where the focus is")
+        self.wait(read, "Orca to read where the focus is")
 
     def heard(self, name):
         """All Orca spoke during the step, as one text."""
