@@ -139,6 +139,7 @@ private slots:
     void captionBar();
     void draggingTheCaptionBarMovesTheWindow();
     void captionButtonsKeepTheirGlyphUnderTheMouse();
+    void closesOnceItsLastFrameIsShown();
     void looksTheSameUnderAnySystemPalette();
 };
 
@@ -439,15 +440,16 @@ void TestMainWindow::captionBar()
     QCOMPARE(roll->accessibleName(), QStringLiteral("Felgördítés"));
     QCOMPARE(roll->icon().pixmap(14, 14).toImage(), rollUpGlyph);
 
+    // (On Wayland the window goes a frame later: closesOnceItsLastFrameIsShown.)
     QTest::mouseClick(bar->findChild<QToolButton*>("closeButton"), Qt::LeftButton);
-    QVERIFY(!f.window.isVisible());
+    QTRY_VERIFY(!f.window.isVisible());
 
     // Alt+F4 closes it too.
     f.window.show();
     f.window.activateWindow();
     QVERIFY(testing::waitActive(&f.window));
     QTest::keyClick(&f.window, Qt::Key_F4, Qt::AltModifier);
-    QVERIFY(!f.window.isVisible());
+    QTRY_VERIFY(!f.window.isVisible());
 }
 
 void TestMainWindow::draggingTheCaptionBarMovesTheWindow()
@@ -525,6 +527,24 @@ void TestMainWindow::captionButtonsKeepTheirGlyphUnderTheMouse()
 // The skin owns every colour: under a dark system palette (Windows' dark
 // mode, a dark desktop theme) every window draws the same pixels as under
 // a light one.
+// On Wayland the window goes only once the compositor has answered its last
+// drawing: Qt 6.4's client crashes now and then when a window goes with that
+// answer on its way. Elsewhere it goes at once.
+void TestMainWindow::closesOnceItsLastFrameIsShown()
+{
+    WindowFixture f;
+    QVERIFY(f.active);
+    f.window.update(); // as the clock redraws it every second
+    QCOMPARE(f.window.close(), !testing::onWayland());
+    if (!testing::onWayland()) {
+        QVERIFY(!f.window.isVisible());
+        return;
+    }
+    QVERIFY(f.window.isVisible());
+    QVERIFY(!f.window.close()); // closing again while it waits changes nothing
+    QTRY_VERIFY(!f.window.isVisible());
+}
+
 void TestMainWindow::looksTheSameUnderAnySystemPalette()
 {
     const QList<QImage> light = shownUnder(systemPalette(false));

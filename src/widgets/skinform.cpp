@@ -2,7 +2,11 @@
 
 #include "widgets/skin.h"
 
+#include <QCloseEvent>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +17,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <functional>
+
 namespace kv
 {
 namespace
@@ -22,6 +28,42 @@ QString rollUpName(bool rolledUp)
 {
     return rolledUp ? QStringLiteral("Legördítés") : QStringLiteral("Felgördítés");
 }
+
+// Calls `then` from the event loop once `window` has been given a frame
+// (its next update request has come), or after a time that only a window
+// the compositor no longer draws (minimised) reaches.
+class AfterNextFrame : public QObject
+{
+public:
+    AfterNextFrame(QWindow* window, std::function<void()> then)
+        : QObject(window), then_(std::move(then))
+    {
+        window->installEventFilter(this);
+        window->requestUpdate();
+        QTimer::singleShot(250, this, &AfterNextFrame::finish);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            QTimer::singleShot(0, this, &AfterNextFrame::finish);
+        return false;
+    }
+
+private:
+    void finish()
+    {
+        if (!then_)
+            return;
+        auto then = std::move(then_);
+        then_ = nullptr;
+        deleteLater();
+        then();
+    }
+
+    std::function<void()> then_;
+};
 
 } // namespace
 
@@ -287,6 +329,35 @@ void SkinForm::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange)
         caption_->update();
     QWidget::changeEvent(event);
+}
+
+// Qt 6.4's Wayland client can crash (libwayland's "proxy->refcount > 0",
+// or a destroyed locked mutex) when a window goes while the compositor's
+// "frame shown" answer to its last drawing is on its way, and the clock and
+// the text cursor redraw the main window several times a second. So on
+// Wayland the window waits for that answer before it closes: at most a
+// frame later, which no one sees.
+void SkinForm::closeEvent(QCloseEvent* event)
+{
+    QWindow* handle = windowHandle();
+    const bool onWayland = QGuiApplication::platformName() == QLatin1String("wayland");
+    if (closing_ == Closing::No && onWayland && handle && isVisible()) {
+        event->ignore();
+        closing_ = Closing::AfterFrame;
+        new AfterNextFrame(handle, [form = QPointer<SkinForm>(this)] {
+            if (!form)
+                return;
+            form->closing_ = Closing::Now;
+            form->close();
+        });
+        return;
+    }
+    if (closing_ == Closing::AfterFrame) {
+        event->ignore(); // already on its way
+        return;
+    }
+    closing_ = Closing::No;
+    QWidget::closeEvent(event);
 }
 
 void SkinForm::paintEvent(QPaintEvent*)

@@ -1,7 +1,9 @@
 // A frameless top-level window with the skin's own caption bar: the
 // system-menu icon (move, minimise, roll-up, close), the title, and the
 // minimise, roll-up and close buttons; no maximise. Dragging the bar moves
-// the window. The window's size is fixed by its client area.
+// the window. The window's size is fixed by its client area. On Wayland a
+// window that is closed goes once its last frame has been shown (see
+// closeEvent).
 #pragma once
 
 #include "widgets/skin.h"
@@ -108,13 +110,17 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    enum class Closing { No, AfterFrame, Now };
+
     CaptionBar* caption_;
     QWidget* client_;
     QSize clientSize_;
     bool rolledUp_ = false;
+    Closing closing_ = Closing::No;
 };
 
 // Paints a skinned window's one-pixel border over its face.
