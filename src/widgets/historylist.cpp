@@ -19,6 +19,12 @@ HistoryList::HistoryList(QWidget* parent) : QListWidget(parent)
     // every line as the last, so the last carries the size of the widest
     // (appendLine), and the list still scrolls to the end of its longest line.
     setUniformItemSizes(true);
+    // The list's white is painted by the list itself, under its frame, and
+    // not by its inner part: at 125-175 % that part's device pixels, rounded
+    // outwards, can cover the frame's right and bottom lines.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    viewport()->setAutoFillBackground(false);
 
     // The context menu shows the list's own actions; Ctrl+C is the first
     // one's shortcut while the list has the focus, Delete (keyPressEvent)

@@ -1,0 +1,145 @@
+// Every framed control is drawn with its whole frame at any scale: at 125,
+// 150 and 175 % a frame's right or bottom line can fall on a device pixel
+// that the control's inner part paints over. Runs at each scale (see
+// CMakeLists.txt) and reads the frame's pixels on each side of each control.
+#include "widgets/skin.h"
+#include "widgets/skincontrols.h"
+#include "windowfixture.h"
+
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <cmath>
+#include <optional>
+
+using testing::WindowFixture;
+
+namespace
+{
+
+bool isFramed(const QWidget* widget)
+{
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->hasFrame();
+    if (auto* list = qobject_cast<const QComboBox*>(widget))
+        return list->hasFrame();
+    if (auto* area = qobject_cast<const QAbstractScrollArea*>(widget))
+        return area->frameShape() != QFrame::NoFrame;
+    return qobject_cast<const kv::SkinPanel*>(widget) ||
+           qobject_cast<const kv::FramedLabel*>(widget) ||
+           qobject_cast<const kv::StatusPanel*>(widget);
+}
+
+int distance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+// Whether the line across one side of a control, at one point along it,
+// holds a frame: from outside in, a line that stands out from what is
+// outside the control and ends within a frame's width (what follows it
+// differs from it), or, for a control whose frame colour is known
+// (`known`), a pixel of that colour. `outward` is the direction out of the
+// control, one device pixel long; `edge` the control's outermost device
+// pixel on that line; `band` how many device pixels a frame covers at most.
+bool frameAt(const QImage& shot, QPoint edge, QPoint outward, int band, std::optional<QRgb> known)
+{
+    const auto pixel = [&shot](QPoint at) {
+        at.setX(std::clamp(at.x(), 0, shot.width() - 1));
+        at.setY(std::clamp(at.y(), 0, shot.height() - 1));
+        return shot.pixel(at);
+    };
+    const QRgb outside = pixel(edge + outward * 2);
+    for (int step = -1; step < band; ++step) {
+        const QRgb line = pixel(edge - outward * step);
+        if (distance(line, outside) < 24)
+            continue;
+        if (known)
+            return distance(line, *known) < 16;
+        for (int inner = step + 1; inner <= step + band; ++inner) {
+            if (distance(pixel(edge - outward * inner), line) >= 24)
+                return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestFrames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyFramedControlIsWhole();
+};
+
+void TestFrames::everyFramedControlIsWhole()
+{
+    WindowFixture f;
+    QVERIFY(f.active);
+    QTabWidget* pages = f.window.bsSkinPageControl1;
+    // Lines in the history lists, the last one selected, as after a
+    // calculation.
+    for (const char* name : {"bsslbSPL", "bsslbErosites"}) {
+        auto* history = f.find<QListWidget>(name);
+        history->addItem(QStringLiteral("Kert.....121,98 dB/1m.....114,02 dB/2,5m"));
+        history->setCurrentRow(0);
+    }
+    QStringList broken;
+    int checked = 0;
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        const QImage shot = f.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal scale = shot.devicePixelRatio();
+        // A frame line one logical pixel wide covers at most this many
+        // device pixels, rounded either way.
+        const int band = int(std::ceil(scale)) + 1;
+        for (QWidget* control : f.window.findChildren<QWidget*>()) {
+            if (!control->isVisible() || !isFramed(control))
+                continue;
+            // A panel's caption band meets its top line in a near colour.
+            std::optional<QRgb> known;
+            if (qobject_cast<kv::SkinPanel*>(control))
+                known = QColor(kv::skin::PanelFrame).rgb();
+            const QRectF area(QPointF(control->mapTo(&f.window, QPoint(0, 0))) * scale,
+                              QSizeF(control->size()) * scale);
+            const int left = int(std::floor(area.left()));
+            const int top = int(std::floor(area.top()));
+            const int right = int(std::ceil(area.right())) - 1;
+            const int bottom = int(std::ceil(area.bottom())) - 1;
+            for (const qreal along : {0.3, 0.5, 0.7}) {
+                const int x = int(area.left() + area.width() * along);
+                const int y = int(area.top() + area.height() * along);
+                const struct {
+                    const char* side;
+                    QPoint edge;
+                    QPoint outward;
+                } sides[] = {{"left", {left, y}, {-1, 0}},
+                             {"right", {right, y}, {1, 0}},
+                             {"top", {x, top}, {0, -1}},
+                             {"bottom", {x, bottom}, {0, 1}}};
+                for (const auto& side : sides) {
+                    ++checked;
+                    if (!frameAt(shot, side.edge, side.outward, band, known))
+                        broken << QStringLiteral("%1 (page %2): %3 side at %4,%5")
+                                      .arg(control->objectName())
+                                      .arg(page)
+                                      .arg(QLatin1String(side.side))
+                                      .arg(side.edge.x())
+                                      .arg(side.edge.y());
+                }
+            }
+        }
+    }
+    QVERIFY(checked > 100);
+    broken.removeDuplicates();
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestFrames)
+#include "tst_frames.moc"
