@@ -82,6 +82,10 @@ void TestFrames::everyFramedControlIsWhole()
 {
     WindowFixture f;
     QVERIFY(f.active);
+    // The scale this run is for, as the platform gives it.
+    const int percent = qEnvironmentVariableIsSet("KV_SCALE") ? qEnvironmentVariableIntValue("KV_SCALE")
+                                                              : 100;
+    QCOMPARE(qRound(f.window.devicePixelRatio() * 100), percent);
     QTabWidget* pages = f.window.bsSkinPageControl1;
     // Lines in the history lists, the last one selected, as after a
     // calculation.

@@ -24,6 +24,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <optional>
+#include <utility>
+
 using testing::WindowFixture;
 
 namespace
@@ -70,13 +73,17 @@ QPalette systemPalette(bool dark)
 }
 
 // What the program shows when the system's palette is `system` as the
-// skin is applied: each page, the refusal message, the field's calculator,
-// the history list's menu and the about box.
-QList<QImage> shownUnder(const QPalette& system)
+// skin is applied (without one, the platform's own theme: under Wine in
+// Windows' dark mode, the dark one): each page, the refusal message, the
+// field's calculator, the history list's menu and the about box.
+QList<QImage> shownUnder(const std::optional<QPalette>& system)
 {
-    SystemTheme theme(system);
+    std::optional<SystemTheme> theme;
     QPlatformTheme* const platformTheme = QGuiApplicationPrivate::platform_theme;
-    QGuiApplicationPrivate::platform_theme = &theme;
+    if (system) {
+        theme.emplace(*system);
+        QGuiApplicationPrivate::platform_theme = &*theme;
+    }
     const auto restore = qScopeGuard(
         [platformTheme] { QGuiApplicationPrivate::platform_theme = platformTheme; });
     QList<QImage> shown;
@@ -547,24 +554,34 @@ void TestMainWindow::closesOnceItsLastFrameIsShown()
 
 void TestMainWindow::looksTheSameUnderAnySystemPalette()
 {
+    if (qEnvironmentVariableIsSet("KV_DARK")) {
+        // The run in Windows' dark mode: the platform's own palette is dark.
+        const QPalette* own = QGuiApplicationPrivate::platformTheme()->palette();
+        QVERIFY(own);
+        QVERIFY(own->color(QPalette::Window).lightness() < 128);
+    }
     const QList<QImage> light = shownUnder(systemPalette(false));
-    const QList<QImage> dark = shownUnder(systemPalette(true));
     QCOMPARE(light.size(), 8); // four pages, the message, calculator, menu, about box
-    QCOMPARE(dark.size(), light.size());
-    for (qsizetype i = 0; i < light.size(); ++i) {
-        const QImage a = light[i].convertToFormat(QImage::Format_ARGB32);
-        const QImage b = dark[i].convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(b.size(), a.size());
-        for (int y = 0; y < a.height(); ++y) {
-            for (int x = 0; x < a.width(); ++x) {
-                if (a.pixel(x, y) != b.pixel(x, y))
-                    QFAIL(qPrintable(QStringLiteral("picture %1 differs first at %2,%3: #%4 light, "
-                                                    "#%5 dark")
-                                         .arg(i)
-                                         .arg(x)
-                                         .arg(y)
-                                         .arg(a.pixel(x, y), 8, 16, QLatin1Char('0'))
-                                         .arg(b.pixel(x, y), 8, 16, QLatin1Char('0'))));
+    const std::pair<const char*, QList<QImage>> others[] = {
+        {"dark", shownUnder(systemPalette(true))}, {"the platform's own", shownUnder({})}};
+    for (const auto& [name, other] : others) {
+        QCOMPARE(other.size(), light.size());
+        for (qsizetype i = 0; i < light.size(); ++i) {
+            const QImage a = light[i].convertToFormat(QImage::Format_ARGB32);
+            const QImage b = other[i].convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(b.size(), a.size());
+            for (int y = 0; y < a.height(); ++y) {
+                for (int x = 0; x < a.width(); ++x) {
+                    if (a.pixel(x, y) != b.pixel(x, y))
+                        QFAIL(qPrintable(QStringLiteral("picture %1 differs first at %2,%3: #%4 "
+                                                        "light, #%5 under %6 palette")
+                                             .arg(i)
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(a.pixel(x, y), 8, 16, QLatin1Char('0'))
+                                             .arg(b.pixel(x, y), 8, 16, QLatin1Char('0'))
+                                             .arg(QLatin1String(name))));
+                }
             }
         }
     }

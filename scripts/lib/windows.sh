@@ -17,6 +17,7 @@ WINDOWS_PACKAGES=(
     nsis               # the installer
     zip unzip
     xclip              # the program test reads results from the clipboard
+    procps             # pgrep: wine-run finds the running Wine server
 )
 
 WINDOWS_TOOLCHAIN="$ROOT/cmake/toolchains/mingw-w64-x86_64.cmake"
