@@ -1,12 +1,14 @@
-// Every framed control is drawn with its whole frame at any scale: at 125,
-// 150 and 175 % a frame's right or bottom line can fall on a device pixel
-// that the control's inner part paints over. Runs at each scale (see
-// CMakeLists.txt) and reads the frame's pixels on each side of each control.
+// Every framed control and skinned window is drawn with its whole frame at
+// any scale: at 125, 150 and 175 % a frame's right or bottom line can fall
+// on a device pixel that the control's inner part paints over. Runs at each
+// scale (see CMakeLists.txt) and reads the frame's pixels on each side of
+// each control.
+#include "widgets/calcpopup.h"
 #include "widgets/skin.h"
 #include "widgets/skincontrols.h"
 #include "windowfixture.h"
 
-#include <QAbstractScrollArea>
+#include <QFrame>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -25,8 +27,11 @@ bool isFramed(const QWidget* widget)
         return edit->hasFrame();
     if (auto* list = qobject_cast<const QComboBox*>(widget))
         return list->hasFrame();
-    if (auto* area = qobject_cast<const QAbstractScrollArea*>(widget))
-        return area->frameShape() != QFrame::NoFrame;
+    if (auto* frame = qobject_cast<const QFrame*>(widget)) {
+        if (frame->frameShape() != QFrame::NoFrame && frame->frameShape() != QFrame::HLine &&
+            frame->frameShape() != QFrame::VLine && frame->frameWidth() > 0)
+            return true;
+    }
     return qobject_cast<const kv::SkinPanel*>(widget) ||
            qobject_cast<const kv::FramedLabel*>(widget) ||
            qobject_cast<const kv::StatusPanel*>(widget);
@@ -45,6 +50,7 @@ int distance(QRgb a, QRgb b)
 // (`known`), a pixel of that colour. `outward` is the direction out of the
 // control, one device pixel long; `edge` the control's outermost device
 // pixel on that line; `band` how many device pixels a frame covers at most.
+// A window's own border has nothing outside it in the picture.
 bool frameAt(const QImage& shot, QPoint edge, QPoint outward, int band, std::optional<QRgb> known)
 {
     const auto pixel = [&shot](QPoint at) {
@@ -52,10 +58,12 @@ bool frameAt(const QImage& shot, QPoint edge, QPoint outward, int band, std::opt
         at.setY(std::clamp(at.y(), 0, shot.height() - 1));
         return shot.pixel(at);
     };
-    const QRgb outside = pixel(edge + outward * 2);
-    for (int step = -1; step < band; ++step) {
+    const QPoint beyond = edge + outward * 2;
+    const bool hasOutside = shot.rect().contains(beyond);
+    const QRgb outside = pixel(beyond);
+    for (int step = hasOutside ? -1 : 0; step < band; ++step) {
         const QRgb line = pixel(edge - outward * step);
-        if (distance(line, outside) < 24)
+        if (hasOutside && distance(line, outside) < 24)
             continue;
         if (known)
             return distance(line, *known) < 16;
@@ -68,6 +76,60 @@ bool frameAt(const QImage& shot, QPoint edge, QPoint outward, int band, std::opt
     return false;
 }
 
+// Reads the frames of `window` as it is drawn now: its own border (of the
+// skin's border colour) and every framed control in it, each side at three
+// points. Adds what is broken to `broken`, named with `where`; returns how
+// many sides it read.
+int readFrames(QWidget* window, const QString& where, QStringList& broken)
+{
+    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = shot.devicePixelRatio();
+    // A frame line one logical pixel wide covers at most this many device
+    // pixels, rounded either way.
+    const int band = int(std::ceil(scale)) + 1;
+    QList<QWidget*> framed{window};
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->isVisible() && isFramed(control))
+            framed << control;
+    }
+    int checked = 0;
+    for (QWidget* control : framed) {
+        // A panel's caption band meets its top line in a near colour.
+        std::optional<QRgb> known;
+        if (control == window)
+            known = QColor(kv::skin::Border).rgb();
+        else if (qobject_cast<kv::SkinPanel*>(control))
+            known = QColor(kv::skin::PanelFrame).rgb();
+        const QRectF area(QPointF(control->mapTo(window, QPoint(0, 0))) * scale,
+                          QSizeF(control->size()) * scale);
+        const int left = int(std::floor(area.left()));
+        const int top = int(std::floor(area.top()));
+        const int right = int(std::ceil(area.right())) - 1;
+        const int bottom = int(std::ceil(area.bottom())) - 1;
+        for (const qreal along : {0.3, 0.5, 0.7}) {
+            const int x = int(area.left() + area.width() * along);
+            const int y = int(area.top() + area.height() * along);
+            const struct {
+                const char* side;
+                QPoint edge;
+                QPoint outward;
+            } sides[] = {{"left", {left, y}, {-1, 0}},
+                         {"right", {right, y}, {1, 0}},
+                         {"top", {x, top}, {0, -1}},
+                         {"bottom", {x, bottom}, {0, 1}}};
+            for (const auto& side : sides) {
+                ++checked;
+                if (!frameAt(shot, side.edge, side.outward, band, known))
+                    broken << QStringLiteral("%1 (%2): %3 side at %4,%5")
+                                  .arg(control->objectName(), where, QLatin1String(side.side))
+                                  .arg(side.edge.x())
+                                  .arg(side.edge.y());
+            }
+        }
+    }
+    return checked;
+}
+
 } // namespace
 
 class TestFrames : public QObject
@@ -78,6 +140,7 @@ private slots:
     void everyFramedControlIsWhole();
 };
 
+// The pages, the refusal message and the field's calculator.
 void TestFrames::everyFramedControlIsWhole()
 {
     WindowFixture f;
@@ -86,7 +149,6 @@ void TestFrames::everyFramedControlIsWhole()
     const int percent = qEnvironmentVariableIsSet("KV_SCALE") ? qEnvironmentVariableIntValue("KV_SCALE")
                                                               : 100;
     QCOMPARE(qRound(f.window.devicePixelRatio() * 100), percent);
-    QTabWidget* pages = f.window.bsSkinPageControl1;
     // Lines in the history lists, the last one selected, as after a
     // calculation.
     for (const char* name : {"bsslbSPL", "bsslbErosites"}) {
@@ -96,51 +158,33 @@ void TestFrames::everyFramedControlIsWhole()
     }
     QStringList broken;
     int checked = 0;
+    QTabWidget* pages = f.window.bsSkinPageControl1;
     for (int page = 0; page < pages->count(); ++page) {
         pages->setCurrentIndex(page);
-        const QImage shot = f.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const qreal scale = shot.devicePixelRatio();
-        // A frame line one logical pixel wide covers at most this many
-        // device pixels, rounded either way.
-        const int band = int(std::ceil(scale)) + 1;
-        for (QWidget* control : f.window.findChildren<QWidget*>()) {
-            if (!control->isVisible() || !isFramed(control))
-                continue;
-            // A panel's caption band meets its top line in a near colour.
-            std::optional<QRgb> known;
-            if (qobject_cast<kv::SkinPanel*>(control))
-                known = QColor(kv::skin::PanelFrame).rgb();
-            const QRectF area(QPointF(control->mapTo(&f.window, QPoint(0, 0))) * scale,
-                              QSizeF(control->size()) * scale);
-            const int left = int(std::floor(area.left()));
-            const int top = int(std::floor(area.top()));
-            const int right = int(std::ceil(area.right())) - 1;
-            const int bottom = int(std::ceil(area.bottom())) - 1;
-            for (const qreal along : {0.3, 0.5, 0.7}) {
-                const int x = int(area.left() + area.width() * along);
-                const int y = int(area.top() + area.height() * along);
-                const struct {
-                    const char* side;
-                    QPoint edge;
-                    QPoint outward;
-                } sides[] = {{"left", {left, y}, {-1, 0}},
-                             {"right", {right, y}, {1, 0}},
-                             {"top", {x, top}, {0, -1}},
-                             {"bottom", {x, bottom}, {0, 1}}};
-                for (const auto& side : sides) {
-                    ++checked;
-                    if (!frameAt(shot, side.edge, side.outward, band, known))
-                        broken << QStringLiteral("%1 (page %2): %3 side at %4,%5")
-                                      .arg(control->objectName())
-                                      .arg(page)
-                                      .arg(QLatin1String(side.side))
-                                      .arg(side.edge.x())
-                                      .arg(side.edge.y());
-                }
-            }
-        }
+        checked += readFrames(&f.window, QStringLiteral("page %1").arg(page), broken);
     }
     QVERIFY(checked > 100);
+    pages->setCurrentIndex(0);
+
+    int dialogChecked = 0;
+    {
+        testing::ModalWatch refusal([&](QWidget* dialog) {
+            dialogChecked += readFrames(dialog, QStringLiteral("refusal"), broken);
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        f.click("bsssbSPLCal"); // nothing typed: refused
+        QVERIFY(refusal.seen());
+    }
+    QVERIFY(dialogChecked > 0);
+    auto* field = f.field("bsscEmaxP");
+    field->openCalculator();
+    QTRY_VERIFY(field->isCalculatorOpen());
+    auto* calculator = static_cast<QWidget*>(field->calculator());
+    QVERIFY(QTest::qWaitForWindowExposed(calculator));
+    // The popup's own border and its display's frame.
+    QVERIFY(readFrames(calculator, QStringLiteral("calculator"), broken) >= 2 * 12);
+    field->closeCalculator();
+
     broken.removeDuplicates();
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
 }

@@ -2,6 +2,7 @@
 
 #include "widgets/qtdifferences.h"
 #include "widgets/skin.h"
+#include "widgets/skinform.h"
 #include "widgets/textfit.h"
 
 #include <QAccessible>
@@ -251,6 +252,14 @@ void CalcPopup::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
+}
+
+// The border as the skinned windows draw theirs, whole at any scale (Qt's
+// plain box can leave out its bottom line at 125 and 175 %); the frame
+// style still gives the layout its one-pixel margin.
+void CalcPopup::paintEvent(QPaintEvent*)
+{
+    paintWindowFrame(this);
 }
 
 void CalcPopup::mousePressEvent(QMouseEvent* event)

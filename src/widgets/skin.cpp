@@ -10,6 +10,8 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <QWidget>
 
 #include <algorithm>
 #include <iterator>
@@ -234,6 +236,26 @@ public:
         if (hint == SH_ComboBox_Popup)
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    // A framed panel's line (the history lists, the calculator's display)
+    // fills the outermost pixel on each side, in Fusion's colour. Fusion
+    // draws it as a rectangle with a one-pixel pen, centred on the line
+    // through the pixels' corners: at 150 % half of it falls outside the
+    // panel and the left and top lines can vanish.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_Frame || (widget && widget->inherits("QComboBoxPrivateContainer"))) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const QColor line = option->palette.window().color().darker(140).lighter(108);
+        const QRectF area = option->rect;
+        painter->fillRect(QRectF(area.left(), area.top(), area.width(), 1), line);
+        painter->fillRect(QRectF(area.left(), area.bottom() - 1, area.width(), 1), line);
+        painter->fillRect(QRectF(area.left(), area.top(), 1, area.height()), line);
+        painter->fillRect(QRectF(area.right() - 1, area.top(), 1, area.height()), line);
     }
 };
 
