@@ -8,10 +8,14 @@
 #include "widgets/skincontrols.h"
 #include "windowfixture.h"
 
-#include <QFrame>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFrame>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <cmath>
 #include <optional>
@@ -77,10 +81,12 @@ bool frameAt(const QImage& shot, QPoint edge, QPoint outward, int band, std::opt
 }
 
 // Reads the frames of `window` as it is drawn now: its own border (of the
-// skin's border colour) and every framed control in it, each side at three
-// points. Adds what is broken to `broken`, named with `where`; returns how
-// many sides it read.
-int readFrames(QWidget* window, const QString& where, QStringList& broken)
+// colour `border`, or, for a popup that Qt's style draws, a line that ends
+// within a frame's width) and every framed control in it, each side at
+// three points. Adds what is broken to `broken`, named with `where`;
+// returns how many sides it read.
+int readFrames(QWidget* window, const QString& where, QStringList& broken,
+               std::optional<QRgb> border = QColor(kv::skin::Border).rgb())
 {
     const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const qreal scale = shot.devicePixelRatio();
@@ -97,7 +103,7 @@ int readFrames(QWidget* window, const QString& where, QStringList& broken)
         // A panel's caption band meets its top line in a near colour.
         std::optional<QRgb> known;
         if (control == window)
-            known = QColor(kv::skin::Border).rgb();
+            known = border;
         else if (qobject_cast<kv::SkinPanel*>(control))
             known = QColor(kv::skin::PanelFrame).rgb();
         const QRectF area(QPointF(control->mapTo(window, QPoint(0, 0))) * scale,
@@ -140,7 +146,8 @@ private slots:
     void everyFramedControlIsWhole();
 };
 
-// The pages, the refusal message and the field's calculator.
+// The pages, the refusal message, the field's calculator, the history
+// list's menu and a drop-down list's rows.
 void TestFrames::everyFramedControlIsWhole()
 {
     WindowFixture f;
@@ -184,6 +191,30 @@ void TestFrames::everyFramedControlIsWhole()
     // The popup's own border and its display's frame.
     QVERIFY(readFrames(calculator, QStringLiteral("calculator"), broken) >= 2 * 12);
     field->closeCalculator();
+
+    // The history list's menu and a drop-down list's rows, drawn by Qt's
+    // style.
+    auto* history = f.find<QListWidget>("bsslbSPL");
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            if (QTest::qWaitForWindowExposed(menu))
+                dialogChecked += readFrames(menu, QStringLiteral("menu"), broken, std::nullopt);
+            menu->close();
+        }
+    });
+    dialogChecked = 0;
+    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                history->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(history->viewport(), &menuAsked);
+    QCOMPARE(dialogChecked, 12);
+    pages->setCurrentIndex(2);
+    auto* presets = f.find<QComboBox>("bssCBHT");
+    presets->showPopup();
+    QWidget* rows = presets->view()->window();
+    QTRY_VERIFY(rows->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(rows));
+    QVERIFY(readFrames(rows, QStringLiteral("drop-down list"), broken, std::nullopt) >= 12);
+    presets->hidePopup();
 
     broken.removeDuplicates();
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
