@@ -156,8 +156,8 @@ void TestFrames::everyFramedControlIsWhole()
     const int percent = qEnvironmentVariableIsSet("KV_SCALE") ? qEnvironmentVariableIntValue("KV_SCALE")
                                                               : 100;
     QCOMPARE(qRound(f.window.devicePixelRatio() * 100), percent);
-    // Lines in the history lists, the last one selected, as after a
-    // calculation.
+    // A line in each history list, selected, as after a calculation and a
+    // click on the line.
     for (const char* name : {"bsslbSPL", "bsslbErosites"}) {
         auto* history = f.find<QListWidget>(name);
         history->addItem(QStringLiteral("Kert.....121,98 dB/1m.....114,02 dB/2,5m"));
@@ -195,18 +195,18 @@ void TestFrames::everyFramedControlIsWhole()
     // The history list's menu and a drop-down list's rows, drawn by Qt's
     // style.
     auto* history = f.find<QListWidget>("bsslbSPL");
+    int menuChecked = 0;
     QTimer::singleShot(0, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             if (QTest::qWaitForWindowExposed(menu))
-                dialogChecked += readFrames(menu, QStringLiteral("menu"), broken, std::nullopt);
+                menuChecked = readFrames(menu, QStringLiteral("menu"), broken, std::nullopt);
             menu->close();
         }
     });
-    dialogChecked = 0;
     QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 5),
                                 history->viewport()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(history->viewport(), &menuAsked);
-    QCOMPARE(dialogChecked, 12);
+    QCOMPARE(menuChecked, 12); // its own border: nothing framed in it
     pages->setCurrentIndex(2);
     auto* presets = f.find<QComboBox>("bssCBHT");
     presets->showPopup();
