@@ -531,9 +531,6 @@ void TestMainWindow::captionButtonsKeepTheirGlyphUnderTheMouse()
     }
 }
 
-// The skin owns every colour: under a dark system palette (Windows' dark
-// mode, a dark desktop theme) every window draws the same pixels as under
-// a light one.
 // On Wayland the window goes only once the compositor has answered its last
 // drawing: Qt 6.4's client crashes now and then when a window goes with that
 // answer on its way. Elsewhere it goes at once.
@@ -552,6 +549,10 @@ void TestMainWindow::closesOnceItsLastFrameIsShown()
     QTRY_VERIFY(!f.window.isVisible());
 }
 
+// The skin owns every colour: under a dark system palette (Windows' dark
+// mode, a dark desktop theme) every window draws the same pixels as under
+// a light one, and as under the platform's own theme (under Wine in
+// Windows' dark mode too).
 void TestMainWindow::looksTheSameUnderAnySystemPalette()
 {
     if (qEnvironmentVariableIsSet("KV_DARK")) {
