@@ -173,16 +173,16 @@ void TestFrames::everyFramedControlIsWhole()
     QVERIFY(checked > 100);
     pages->setCurrentIndex(0);
 
-    int dialogChecked = 0;
+    int refusalChecked = 0;
     {
         testing::ModalWatch refusal([&](QWidget* dialog) {
-            dialogChecked += readFrames(dialog, QStringLiteral("refusal"), broken);
+            refusalChecked += readFrames(dialog, QStringLiteral("refusal"), broken);
             QTest::keyClick(dialog, Qt::Key_Return);
         });
         f.click("bsssbSPLCal"); // nothing typed: refused
         QVERIFY(refusal.seen());
     }
-    QVERIFY(dialogChecked > 0);
+    QVERIFY(refusalChecked > 0);
     auto* field = f.field("bsscEmaxP");
     field->openCalculator();
     QTRY_VERIFY(field->isCalculatorOpen());

@@ -238,11 +238,9 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 
-    // A framed panel's line (the history lists, the calculator's display)
-    // fills the outermost pixel on each side, in Fusion's colour. Fusion
-    // draws it as a rectangle with a one-pixel pen, centred on the line
-    // through the pixels' corners: at 150 % half of it falls outside the
-    // panel and the left and top lines can vanish.
+    // A framed panel's line (the history lists, the calculator's display),
+    // in Fusion's colour, whole at any scale: Fusion draws it with a
+    // one-pixel pen, and at 150 % its left and top lines can vanish.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
@@ -250,12 +248,8 @@ public:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        const QColor line = option->palette.window().color().darker(140).lighter(108);
-        const QRectF area = option->rect;
-        painter->fillRect(QRectF(area.left(), area.top(), area.width(), 1), line);
-        painter->fillRect(QRectF(area.left(), area.bottom() - 1, area.width(), 1), line);
-        painter->fillRect(QRectF(area.left(), area.top(), 1, area.height()), line);
-        painter->fillRect(QRectF(area.right() - 1, area.top(), 1, area.height()), line);
+        fillFrameLines(*painter, option->rect,
+                       option->palette.window().color().darker(140).lighter(108));
     }
 };
 
@@ -315,6 +309,15 @@ void applySkin(QApplication& app)
     QFont font(interfaceFamily());
     font.setPixelSize(11);
     app.setFont(font);
+}
+
+void fillFrameLines(QPainter& painter, const QRect& rect, const QColor& color)
+{
+    const QRectF area = rect;
+    painter.fillRect(QRectF(area.left(), area.top(), area.width(), 1), color);
+    painter.fillRect(QRectF(area.left(), area.bottom() - 1, area.width(), 1), color);
+    painter.fillRect(QRectF(area.left(), area.top(), 1, area.height()), color);
+    painter.fillRect(QRectF(area.right() - 1, area.top(), 1, area.height()), color);
 }
 
 void paintFramedBackground(QPainter& painter, const QRect& rect, bool enabled)

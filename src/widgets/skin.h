@@ -6,6 +6,7 @@
 #include <QIcon>
 
 class QApplication;
+class QColor;
 class QPainter;
 
 namespace kv
@@ -33,6 +34,12 @@ void applySkin(QApplication& app);
 
 // The rounded, lightly filled frame of a framed label.
 void paintFramedBackground(QPainter& painter, const QRect& rect, bool enabled);
+
+// A one-pixel frame line on each side of `rect`, filling its outermost
+// pixel at any scale (a rectangle drawn with a one-pixel pen is centred on
+// the line through the pixels' corners: at 125-200 % part of it falls
+// outside `rect` or a device pixel inside its edge).
+void fillFrameLines(QPainter& painter, const QRect& rect, const QColor& color);
 
 namespace skin
 {

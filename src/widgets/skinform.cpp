@@ -365,20 +365,11 @@ void SkinForm::paintEvent(QPaintEvent*)
     paintWindowFrame(this);
 }
 
-// The border fills the window's outermost pixel on each side, at any scale
-// (a rectangle drawn with a one-pixel pen is centred on the line through
-// the pixels' corners: at 200 % its right and bottom lines stood one device
-// pixel inside the window's edge).
 void paintWindowFrame(QWidget* window)
 {
     QPainter p(window);
-    const QRectF area = window->rect();
-    p.fillRect(area, window->palette().color(QPalette::Window));
-    const QColor border(skin::Border);
-    p.fillRect(QRectF(area.left(), area.top(), area.width(), 1), border);
-    p.fillRect(QRectF(area.left(), area.bottom() - 1, area.width(), 1), border);
-    p.fillRect(QRectF(area.left(), area.top(), 1, area.height()), border);
-    p.fillRect(QRectF(area.right() - 1, area.top(), 1, area.height()), border);
+    p.fillRect(window->rect(), window->palette().color(QPalette::Window));
+    fillFrameLines(p, window->rect(), QColor(skin::Border));
 }
 
 } // namespace kv
