@@ -65,17 +65,59 @@ void pickFromContextMenu(QListWidget* list, const char* actionName)
     QApplication::sendEvent(list->viewport(), &event);
 }
 
-// The focus events the program hands a screen reader (its accessibility
-// passes them on to the update handler installed before it), while
-// `recording`: the object and child of each.
+// What the program hands a screen reader (its accessibility passes it on to
+// the update handler installed before it), while `recording`: the object
+// and child of each focus event, the text of each announcement, and the
+// controls whose text changes were told while the focus was elsewhere.
 struct FocusReports {
     static inline bool recording = false;
     static inline QList<QPair<QPointer<QObject>, int>> reports;
+    static inline QStringList announcements;
+    static inline QStringList textOfUnfocused;
+    static void clear()
+    {
+        reports.clear();
+        announcements.clear();
+        textOfUnfocused.clear();
+    }
     static void record(QAccessibleEvent* event)
     {
-        if (recording && event->type() == QAccessible::Focus)
+        if (!recording)
+            return;
+        switch (event->type()) {
+        case QAccessible::Focus:
             reports.append({event->object(), event->child()});
+            break;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        case QAccessible::Announcement:
+            announcements << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+            break;
+#endif
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated:
+        case QAccessible::TextCaretMoved:
+        case QAccessible::TextSelectionChanged:
+            if (auto* widget = qobject_cast<QWidget*>(event->object()); widget && !widget->hasFocus())
+                textOfUnfocused << widget->objectName();
+            break;
+        default:
+            break;
+        }
     }
+};
+
+// Records what the program hands a screen reader until it goes.
+struct Recording {
+    const testing::AccessibilityOn accessibility;
+    Recording()
+    {
+        FocusReports::clear();
+        FocusReports::recording = true;
+    }
+    ~Recording() { FocusReports::recording = false; }
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
 };
 
 } // namespace
@@ -122,6 +164,13 @@ private slots:
     void historyLinesCanBeCopied();
     void historyClearedFromTheKeyboard_data();
     void historyClearedFromTheKeyboard();
+    void theLineTheKeysReachIsTheSelectedOne();
+    void anEmptyHistoryListSaysSo();
+    void statusBarHoldsTheClockAndTheMaker();
+    void changesOutOfTheFocusAreAnnounced_data();
+    void changesOutOfTheFocusAreAnnounced();
+    void textChangesAreToldOnlyWhereTheFocusIs_data();
+    void textChangesAreToldOnlyWhereTheFocusIs();
 };
 
 void TestKeyboard::initTestCase()
@@ -330,7 +379,7 @@ void TestKeyboard::aScreenReaderHearsWhereAPageTurnLeavesTheFocus()
 {
     const testing::AccessibilityOn accessibility;
     QVERIFY(QAccessible::isActive());
-    FocusReports::reports.clear();
+    FocusReports::clear();
     FocusReports::recording = true;
     const auto done = qScopeGuard([] { FocusReports::recording = false; });
     WindowFixture f;
@@ -501,8 +550,9 @@ void TestKeyboard::everyControlHasAName()
             unnamed << w->objectName();
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
-    QCOMPARE(f.window.bsscEmaxP->accessibleName(), QStringLiteral("Hangfal max P"));
-    QCOMPARE(f.window.bsscER->accessibleName(), QStringLiteral("A hangfal ellenállása"));
+    QCOMPARE(f.window.bsscEmaxP->accessibleName(), QStringLiteral("Hangfal max P (W)"));
+    QCOMPARE(f.window.bsscER->accessibleName(), QStringLiteral("A hangfal ellenállása (Ohm)"));
+    QCOMPARE(f.window.bsscEEU->accessibleName(), QStringLiteral("Ube (V)"));
 }
 
 void TestKeyboard::historyLinesCanBeCopied()
@@ -569,6 +619,225 @@ void TestKeyboard::historyClearedFromTheKeyboard()
     QCOMPARE(history->count(), 0);
     if (page == 0)
         QCOMPARE(f.window.bsSkinSpeedButton1->imageIndex(), int(kv::ButtonImage::TrashEmpty));
+}
+
+// The line the keys reach in a history list is the selected one, which
+// Ctrl+C copies and a screen reader reads as selected: also where the focus
+// comes by Tab and a key moves nothing.
+void TestKeyboard::theLineTheKeysReachIsTheSelectedOne()
+{
+    WindowFixture f;
+    QVERIFY(f.active);
+    for (const char* name : {"Hall", "Kert"}) {
+        KV_STEP(f.click("bsSkinSpeedButton3"));
+        f.typeText("bssEnev", QString::fromLatin1(name));
+        f.type("bsscEmaxP", QStringLiteral("100"));
+        f.type("bsscEE", QStringLiteral("90"));
+        f.type("bsscET", QStringLiteral("10"));
+        KV_STEP(f.click("bsssbSPLCal"));
+    }
+    auto* list = f.find<kv::HistoryList>("bsslbSPL");
+    list->clearSelection();
+    list->setFocus(Qt::BacktabFocusReason);
+    QVERIFY(list->hasFocus());
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(0)});
+    QApplication::clipboard()->clear();
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Hall.....110 dB/1m.....90 dB/10m"));
+
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down); // at the end: moves nothing
+    QCOMPARE(list->currentRow(), 1);
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(1)});
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Kert.....110 dB/1m.....90 dB/10m"));
+}
+
+// A screen reader says how many lines a history list has, and nothing of a
+// list with none: its description says so, while it has none.
+void TestKeyboard::anEmptyHistoryListSaysSo()
+{
+    WindowFixture f;
+    QVERIFY(f.active);
+    auto* list = f.find<kv::HistoryList>("bsslbSPL");
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Description), QStringLiteral("üres lista"));
+    QCOMPARE(f.clickCountingRefusals("bsssbSPLCal"), 1); // a refusal is a line too
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(face->text(QAccessible::Description), QString());
+    KV_STEP(f.click("bsSkinSpeedButton1"));
+    QCOMPARE(face->text(QAccessible::Description), QStringLiteral("üres lista"));
+}
+
+// The status bar is one to assistive technology: a screen reader's "read
+// the status bar" finds it, with the clock's text and the maker panel.
+void TestKeyboard::statusBarHoldsTheClockAndTheMaker()
+{
+    WindowFixture f;
+    QVERIFY(f.active);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(f.window.bsSkinStatusBar1);
+    QVERIFY(bar);
+    QCOMPARE(bar->role(), QAccessible::StatusBar);
+    QCOMPARE(bar->childCount(), 2);
+    QAccessibleInterface* clock = bar->child(0);
+    QCOMPARE(clock->role(), QAccessible::StaticText);
+    QVERIFY(clock->textInterface());
+    const QString shown = f.window.bssspClock->text();
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(clock->textInterface()->text(0, clock->textInterface()->characterCount()), shown);
+    // Where flat review looks for it: over the panel, where it is drawn.
+    const QRect first = clock->textInterface()->characterRect(0);
+    QVERIFY(QRect(f.window.bssspClock->mapToGlobal(QPoint(0, 0)), f.window.bssspClock->size())
+                .contains(first));
+    QAccessibleInterface* maker = bar->child(1);
+    QCOMPARE(maker->role(), QAccessible::Button);
+    QCOMPARE(maker->text(QAccessible::Name), QStringLiteral("Bravonix"));
+}
+
+// What a screen reader is told when a choice rewrites fields out of the
+// focus, or a calculation locks the inputs (where Qt can tell it: 6.8 and
+// later); a clear tells nothing of the fields it empties.
+void TestKeyboard::changesOutOfTheFocusAreAnnounced_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("said");
+    const QString locked = QStringLiteral("Bemenő adatok zárolva, F8 feloldja.");
+    for (const char* locale : {"comma", "point"}) {
+        const bool comma = QLatin1String(locale) == QLatin1String("comma");
+        // "#" stands for the locale's decimal separator.
+        const auto n = [comma](const char* text) {
+            return QString::fromUtf8(text).replace(QLatin1Char('#'), comma ? QLatin1Char(',')
+                                                                         : QLatin1Char('.'));
+        };
+        QTest::addRow("%s, speaker", locale)
+            << locale << "speaker"
+            << QStringList{n("Teljesítmény: 400#00 W, ellenállás: 8#00 Ohm")};
+        QTest::addRow("%s, amplifier", locale)
+            << locale << "amplifier" << QStringList{n("Erősítés: 31#20 dB")};
+        QTest::addRow("%s, bridge on and off", locale)
+            << locale << "bridge" << QStringList{n("Erősítés: 38#00 dB"), n("Erősítés: 32#00 dB")};
+        QTest::addRow("%s, limiter", locale)
+            << locale << "limiter" << QStringList{n("Offset: -1#80 dB")};
+        QTest::addRow("%s, free choice", locale)
+            << locale << "free" << QStringList{n("Teljesítmény: 0#00 W, ellenállás: 0#00 Ohm")};
+    }
+    QTest::newRow("limiter calculation") << "comma" << "calculate limiter" << QStringList{locked};
+    QTest::newRow("SPL calculation") << "comma" << "calculate SPL" << QStringList{locked};
+    QTest::newRow("gain calculation") << "comma" << "calculate gain" << QStringList{locked};
+    QTest::newRow("network and distribution")
+        << "comma" << "calculate URI" << QStringList{locked, locked};
+    QTest::newRow("limiter clear") << "comma" << "clear limiter" << QStringList{};
+    QTest::newRow("refused calculation") << "comma" << "refused" << QStringList{};
+}
+
+void TestKeyboard::changesOutOfTheFocusAreAnnounced()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt tells screen readers of announcements from 6.8 on");
+#else
+    QFETCH(QString, locale);
+    QFETCH(QString, action);
+    QFETCH(QStringList, said);
+    WindowFixture f(testing::localeNamed(locale));
+    QVERIFY(f.active);
+    TLimiter& w = f.window;
+    const auto choose = [&](const char* list, int row) {
+        w.bsSkinPageControl1->setCurrentIndex(2);
+        f.pick(list, row);
+    };
+    // What comes before the action is told before the recording starts.
+    if (action == QLatin1String("bridge") || action == QLatin1String("calculate limiter") ||
+        action == QLatin1String("clear limiter")) {
+        choose("bssCBHT", 1);
+        choose("bssCBE", 1);
+        choose("bssCBL", 1);
+    }
+    if (action == QLatin1String("free"))
+        choose("bssCBHT", 1);
+    if (action == QLatin1String("calculate SPL") || action == QLatin1String("calculate gain")) {
+        f.type("bsscEmaxP", QStringLiteral("100"));
+        f.type("bsscEE", QStringLiteral("90"));
+        f.type("bsscET", QStringLiteral("10"));
+        f.typeText("bssEEnev", QStringLiteral("PC"));
+        f.type("bsscEEP", QStringLiteral("400"));
+    }
+    if (action == QLatin1String("calculate URI")) {
+        w.bsSkinPageControl1->setCurrentIndex(3);
+        f.type("bsscER1", QStringLiteral("4"));
+        f.type("bsscER2", QStringLiteral("4"));
+    }
+
+    const Recording recording;
+    if (action == QLatin1String("speaker"))
+        choose("bssCBHT", 1);
+    else if (action == QLatin1String("amplifier"))
+        choose("bssCBE", 1);
+    else if (action == QLatin1String("bridge")) {
+        w.bssCRBhid->setFocus();
+        QTest::keyClick(w.bssCRBhid, Qt::Key_Space);
+        QTest::keyClick(w.bssCRBhid, Qt::Key_Space);
+    } else if (action == QLatin1String("limiter"))
+        choose("bssCBL", 1);
+    else if (action == QLatin1String("free"))
+        choose("bssCBHT", 0);
+    else if (action == QLatin1String("calculate limiter"))
+        KV_STEP(f.click("bsssbLimiter"));
+    else if (action == QLatin1String("calculate SPL"))
+        KV_STEP(f.click("bsssbSPLCal"));
+    else if (action == QLatin1String("calculate gain")) {
+        w.bsSkinPageControl1->setCurrentIndex(1);
+        KV_STEP(f.click("bsssbCalcEr"));
+    } else if (action == QLatin1String("calculate URI")) {
+        KV_STEP(f.click("bsssbEllenallas"));
+        QTest::mouseClick(w.RGE->item(0), Qt::LeftButton, {}, QPoint(6, 11));
+        f.type("bsscEI", QStringLiteral("2"));
+        KV_STEP(f.click("bsssbUI"));
+    } else if (action == QLatin1String("clear limiter"))
+        KV_STEP(f.click("bsssbClearLim"));
+    else if (action == QLatin1String("refused"))
+        QCOMPARE(f.clickCountingRefusals("bsssbSPLCal"), 1);
+    QCOMPARE(FocusReports::announcements, said);
+#endif
+}
+
+// A field written while the focus is elsewhere tells a screen reader
+// nothing of its new text: the focus coming to it reads it (once).
+void TestKeyboard::textChangesAreToldOnlyWhereTheFocusIs_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addRow("SPL") << 0;
+    QTest::addRow("gain") << 1;
+    QTest::addRow("limiter") << 2;
+    QTest::addRow("URI") << 3;
+}
+
+void TestKeyboard::textChangesAreToldOnlyWhereTheFocusIs()
+{
+    QFETCH(int, page);
+    WindowFixture f;
+    QVERIFY(f.active);
+    TLimiter& w = f.window;
+    w.bsSkinPageControl1->setCurrentIndex(page);
+    f.type("bsscEmaxP", QStringLiteral("100"));
+    f.type("bsscEE", QStringLiteral("90"));
+    f.type("bsscET", QStringLiteral("10"));
+    f.typeText("bssEEnev", QStringLiteral("PC"));
+    f.type("bsscEEP", QStringLiteral("400"));
+    w.bssCBHT->setCurrentIndex(1);
+    w.bssCBE->setCurrentIndex(1);
+    w.bssCBL->setCurrentIndex(1);
+    f.type("bsscER1", QStringLiteral("4"));
+    f.type("bsscER2", QStringLiteral("4"));
+
+    const Recording recording;
+    QCOMPARE(pressCountingRefusals(Qt::Key_F9), 0);
+    QCOMPARE(pressCountingRefusals(Qt::Key_F8), 0);
+    QVERIFY2(FocusReports::textOfUnfocused.isEmpty(),
+             qPrintable(FocusReports::textOfUnfocused.join(QLatin1String(", "))));
+    QVERIFY(!FocusReports::reports.isEmpty()); // the recording hears the program
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -567,6 +567,24 @@ protected:
     QString shown() const override { return widget()->accessibleDescription(); }
 };
 
+// A status panel (the clock): a label whose text is the panel's, so a
+// screen reader reads it with the status bar, and flat review where it is.
+class StatusPanelAccessible : public ShownTextAccessible
+{
+public:
+    explicit StatusPanelAccessible(StatusPanel* panel)
+        : ShownTextAccessible(panel, QAccessible::StaticText)
+    {
+    }
+
+protected:
+    QString shown() const override { return panel()->text(); }
+    QRect shownRect() const override { return panel()->textRect(); }
+
+private:
+    const StatusPanel* panel() const { return static_cast<const StatusPanel*>(widget()); }
+};
+
 // The display of a field's calculator: a read-only text (its accessible
 // name, "Kijelző") whose value is the number shown, so a screen reader
 // reads the display again at each change while the focus is on it.
@@ -619,8 +637,10 @@ QAccessibleInterface* skinnedControls(const QString& className, QObject* object)
             return new ClickToggleAccessible(button);
         return nullptr;
     }
-    if (qobject_cast<StatusPanel*>(widget))
-        return new QAccessibleWidget(widget, QAccessible::StaticText);
+    if (qobject_cast<StatusBar*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    if (auto* panel = qobject_cast<StatusPanel*>(widget))
+        return new StatusPanelAccessible(panel);
     if (auto* link = qobject_cast<LinkLabel*>(widget))
         return new OneActionAccessible(link, QAccessible::Link,
                                        QAccessibleActionInterface::pressAction(),
@@ -724,17 +744,21 @@ private:
 QAccessible::UpdateHandler previousUpdateHandler = nullptr;
 
 // Passes every event on to the platform's bridge but the focus passing
-// outside the pages as a page turns (see PageTurnFocus), and a caret move or
-// a selection change in a text the focus is not in. The program writes
-// fields and then moves the focus into one of them; Orca reads the caret
-// events after the move, takes the field for already focused and then says
-// nothing for the focus event itself.
+// outside the pages as a page turns (see PageTurnFocus), and a change of the
+// text, a caret move or a selection change in a text the focus is not in.
+// The program writes fields and then moves the focus into one of them; Orca
+// reads the events after the move, as if they came from the focused field:
+// the caret events make it take the field for already focused and say
+// nothing for the focus event itself, the text events make it read the new
+// text a second time after the focus.
 void passOnUpdate(QAccessibleEvent* event)
 {
     const QAccessible::Event type = event->type();
     if (type == QAccessible::Focus && PageTurnFocus::passing(event->object(), event->child()))
         return;
-    if (type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) {
+    if (type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged ||
+        type == QAccessible::TextInserted || type == QAccessible::TextRemoved ||
+        type == QAccessible::TextUpdated) {
         auto* widget = qobject_cast<QWidget*>(event->object());
         if (widget && !widget->hasFocus())
             return;
@@ -764,6 +788,19 @@ void reportFocusOnCurrentItem(QAbstractItemView* view)
     QAccessibleEvent focus(view, QAccessible::Focus);
     focus.setChild(list->indexOfChild(item));
     QAccessible::updateAccessibility(&focus);
+}
+
+void announce(QObject* from, const QString& message)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!QAccessible::isActive() || message.isEmpty())
+        return;
+    QAccessibleAnnouncementEvent event(from, message);
+    QAccessible::updateAccessibility(&event);
+#else
+    Q_UNUSED(from);
+    Q_UNUSED(message);
+#endif
 }
 
 void installAccessibility()

@@ -54,6 +54,11 @@ CalcPopup::CalcPopup(QWidget* owner, QWidget* toggleButton)
     displayFont_ = large;
     display_->setIndent(4);
     display_->setAccessibleName(QStringLiteral("Kijelző"));
+    // Heard once as the calculator opens, after the number shown: what the
+    // keys that end a calculation do.
+    display_->setAccessibleDescription(
+        QStringLiteral("Enter: egyenlő. Ctrl+Enter: az eredmény a mezőbe. "
+                       "Esc: bezárás, az eredmény elvész."));
     memoryMark_ = new QLabel(QStringLiteral("M"), this);
     memoryMark_->setObjectName(QStringLiteral("memoryMark"));
     memoryMark_->setAlignment(Qt::AlignCenter);
@@ -202,7 +207,9 @@ void CalcPopup::refresh()
     display_->setText(text);
     memoryMark_->setText(engine_.memoryMarked() ? QStringLiteral("M") : QString());
     okButton_->setEnabled(!engine_.hasError());
-    if (QAccessible::isActive()) {
+    // Told while the display has the focus, where a screen reader reads it
+    // again; as the calculator opens, the focus coming to the display reads it.
+    if (QAccessible::isActive() && display_->hasFocus()) {
         QAccessibleValueChangeEvent changed(display_, engine_.value());
         QAccessible::updateAccessibility(&changed);
     }

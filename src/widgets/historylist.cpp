@@ -84,10 +84,25 @@ void HistoryList::keepWidestSize()
         item(count() - 1)->setSizeHint(widest_);
 }
 
+void HistoryList::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    selectCurrent();
+}
+
+void HistoryList::selectCurrent()
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && !selectionModel()->isSelected(current))
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+}
+
 void HistoryList::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Delete) && clear_->isEnabled()) {
         clear_->trigger();
+        if (count() == 0)
+            announce(this, QStringLiteral("Előzmények törölve, a lista üres."));
         return;
     }
     const int before = currentRow();
@@ -97,8 +112,11 @@ void HistoryList::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     const bool moveKey = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Home ||
                          key == Qt::Key_End || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
-    if (moveKey && currentRow() == before)
-        reportFocusOnCurrentItem(this);
+    if (moveKey) {
+        selectCurrent();
+        if (currentRow() == before)
+            reportFocusOnCurrentItem(this);
+    }
 }
 
 void HistoryList::copySelected() const
@@ -124,6 +142,9 @@ void HistoryList::updateActions()
     copy_->setEnabled(!selectedItems().isEmpty());
     copyAll_->setEnabled(count() > 0);
     clear_->setEnabled(count() > 0);
+    // A screen reader says how many lines a list has, and nothing of a
+    // list with none: there the description says it is an empty list.
+    setAccessibleDescription(count() > 0 ? QString() : QStringLiteral("üres lista"));
 }
 
 } // namespace kv

@@ -1,5 +1,5 @@
 // A history list: lines are appended at the end or all removed; one line can
-// be selected. Its lines can be copied: Ctrl+C and the context menu's
+// be selected, and the line the keys reach is selected. Its lines can be copied: Ctrl+C and the context menu's
 // "Másolás" copy the selected line, "Összes másolása" every line. The Delete
 // key and the menu's "Előzmények törlése" ask for the list to be cleared
 // (`clearRequested`): the owner clears it as its own clear button does.
@@ -30,9 +30,13 @@ signals:
     void clearRequested();
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The line the keys are on is the selected one, which Ctrl+C copies and
+    // a screen reader says is selected.
+    void selectCurrent();
     void updateActions();
     // Puts the widest line's size on the last line again, or forgets it
     // when the list is empty.

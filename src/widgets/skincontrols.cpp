@@ -104,6 +104,20 @@ namespace
 
 // A status bar panel's face: a rounded frame, the image and the text
 // centred together.
+// A status panel's image and text, with a gap between them, are centred in
+// the panel; the text is drawn in the area from its start to the right edge.
+constexpr int StatusImageSide = 16;
+constexpr int StatusGap = 5;
+
+QRect statusTextRect(const QWidget* panel, const QString& text)
+{
+    const QFontMetrics metrics(panel->font());
+    const int gap = text.isEmpty() ? 0 : StatusGap;
+    const int contentWidth = StatusImageSide + gap + metrics.horizontalAdvance(text);
+    const int left = (panel->width() - contentWidth) / 2 + StatusImageSide + gap;
+    return QRect(left, 0, panel->width() - left, panel->height());
+}
+
 void paintStatusPanel(QPainter& p, const QWidget* panel, const QIcon& image, const QString& text)
 {
     const QRectF frame = QRectF(panel->rect()).adjusted(0.5, 1.5, -0.5, -1.5);
@@ -111,15 +125,12 @@ void paintStatusPanel(QPainter& p, const QWidget* panel, const QIcon& image, con
     p.setBrush(QColor(skin::StatusFace));
     p.drawRoundedRect(frame, 2, 2);
 
-    const QFontMetrics metrics(panel->font());
-    const int imageSide = 16;
-    const int gap = text.isEmpty() ? 0 : 5;
-    const int contentWidth = imageSide + gap + metrics.horizontalAdvance(text);
-    const int left = (panel->width() - contentWidth) / 2;
-    image.paint(&p, QRect(left, (panel->height() - imageSide) / 2, imageSide, imageSide));
+    const QRect textRect = statusTextRect(panel, text);
+    const int imageLeft = textRect.left() - (text.isEmpty() ? 0 : StatusGap) - StatusImageSide;
+    image.paint(&p, QRect(imageLeft, (panel->height() - StatusImageSide) / 2, StatusImageSide,
+                          StatusImageSide));
     p.setPen(panel->palette().color(QPalette::WindowText));
-    p.drawText(QRect(left + imageSide + gap, 0, panel->width(), panel->height()),
-               Qt::AlignVCenter | Qt::AlignLeft, text);
+    p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, text);
 }
 
 // The image of a status panel's ImageIndex (none outside the list).
@@ -149,6 +160,11 @@ void StatusPanel::setText(const QString& text)
     text_ = text;
     setAccessibleName(text);
     update();
+}
+
+QRect StatusPanel::textRect() const
+{
+    return statusTextRect(this, text_);
 }
 
 void StatusPanel::paintEvent(QPaintEvent*)

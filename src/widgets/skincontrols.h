@@ -81,6 +81,16 @@ private:
     bool result_ = false;
 };
 
+// The window's status bar: the strip along its bottom edge that holds the
+// status panels. Assistive technology finds it as the window's status bar.
+class StatusBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
+
 // A status bar panel with an image (its ImageIndex, a StatusImage) and a
 // text.
 class StatusPanel : public QWidget
@@ -96,6 +106,8 @@ public:
 
     QString text() const { return text_; }
     void setText(const QString& text);
+    // Where the text is drawn, from its start to the panel's right edge.
+    QRect textRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -6,6 +6,7 @@
 #include "widgets/numericedit.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 
@@ -34,17 +35,33 @@ inline void name(QWidget* control, QLabel* caption)
     caption->setBuddy(control);
 }
 
-// Gives the caption of a field its unit for assistive technology
-// ("Hangfal max P (W):"): a screen reader reads a field by its caption, and
-// reads one label only.
+// Gives the caption of a field, and the field it names (its buddy), the
+// field's unit for assistive technology ("Hangfal max P (W):", "Hangfal max
+// P (W)"): a screen reader reads a field by its caption, and reads one label
+// only; it reads the field's own name too where that differs much from the
+// caption's ("Ube (V): Ube").
 inline void unit(QLabel* caption, const QLabel* unit)
 {
     QString text = caption->text().trimmed();
     const bool colon = text.endsWith(QLatin1Char(':'));
     if (colon)
         text.chop(1);
-    caption->setAccessibleName(text + QStringLiteral(" (") + unit->text() + QLatin1Char(')') +
-                               (colon ? QStringLiteral(":") : QString()));
+    text += QStringLiteral(" (") + unit->text() + QLatin1Char(')');
+    caption->setAccessibleName(text + (colon ? QStringLiteral(":") : QString()));
+    if (QWidget* field = caption->buddy())
+        field->setAccessibleName(text);
+}
+
+// A field as an announcement says it: "Erősítés: 37,40 dB".
+inline QString said(const QString& name, const QLineEdit* field, const QString& unit)
+{
+    return name + QStringLiteral(": ") + field->text() + QLatin1Char(' ') + unit;
+}
+
+// Said when a calculation has locked a page's inputs.
+inline QString lockedMessage()
+{
+    return QStringLiteral("Bemenő adatok zárolva, F8 feloldja.");
 }
 
 // Locks (disables) the controls, in the order given.

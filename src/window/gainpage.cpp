@@ -31,6 +31,7 @@ void TLimiter::bsssbCalcErClick()
         bssEEE->setText(QString::fromStdString(*click.shown));
         bssEEE->setFocus(Qt::OtherFocusReason); // before the lock, as on the SPL page
         form::lock({bssEEnev, bsscEEP, bsscEEU, bsssbCalcEr});
+        announce(form::lockedMessage());
     } else {
         kv::showRefusalMessage(this);
     }

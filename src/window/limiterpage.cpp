@@ -7,6 +7,8 @@
 #include "widgets/refusalmessage.h"
 #include "window/form.h"
 
+#include <QScopedValueRollback>
+
 namespace
 {
 
@@ -60,6 +62,9 @@ void TLimiter::bssCBHTChange()
     if (const auto* row = chosenRow(kv::loudspeakerPresets(), bssCBHT->currentIndex())) {
         bsscEP->setValue(row->power);
         bsscER->setValue(row->impedance);
+        announce(form::said(QStringLiteral("Teljesítmény"), bsscEP, bsSkinStdLabel6->text()) +
+                 QStringLiteral(", ") +
+                 form::said(QStringLiteral("ellenállás"), bsscER, bsSkinStdLabel7->text()));
     }
 }
 
@@ -75,6 +80,7 @@ void TLimiter::bssCBEChange()
     }
     bsscEG->setValue(*row->gain);
     bssCRBhid->show();
+    announceGain();
 }
 
 void TLimiter::bssCRBhidClick()
@@ -85,15 +91,24 @@ void TLimiter::bssCRBhidClick()
     if (!row)
         return;
     const std::optional<double> gain = bridgeFlag == 1 ? row->bridged : row->normal;
-    if (gain)
+    if (gain) {
         bsscEG->setValue(*gain);
+        announceGain();
+    }
+}
+
+void TLimiter::announceGain()
+{
+    announce(form::said(QStringLiteral("Erősítés"), bsscEG, bsSkinStdLabel11->text()));
 }
 
 void TLimiter::bssCBLChange()
 {
     const auto* row = chosenRow(kv::limiterPresets(), bssCBL->currentIndex());
-    if (row && row->offset)
+    if (row && row->offset) {
         bssceOffset->setValue(*row->offset);
+        announce(form::said(QStringLiteral("Offset"), bssceOffset, bsSkinStdLabel11->text()));
+    }
 }
 
 void TLimiter::bsssbLimiterClick()
@@ -112,6 +127,7 @@ void TLimiter::bsssbLimiterClick()
     bssELH->setText(QString::fromStdString(shown->threshold));
     bssELH->setFocus(Qt::OtherFocusReason); // before the lock, as on the SPL page
     form::lock({bsspH, bsspE, bssceOffset, bssCRBhid, bssCBL, bsssbLimiter});
+    announce(form::lockedMessage());
 }
 
 void TLimiter::resetLimiterPage()
@@ -130,6 +146,7 @@ void TLimiter::resetLimiterPage()
 
 void TLimiter::bsssbClearLimClick()
 {
+    const QScopedValueRollback quiet(clearing_, true);
     bssCBHT->setCurrentIndex(0);
     bsscEP->setValue(0);
     bsscER->setValue(0);

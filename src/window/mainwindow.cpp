@@ -1,6 +1,7 @@
 #include "window/mainwindow.h"
 
 #include "core/pagecalc.h"
+#include "widgets/accessibility.h"
 #include "widgets/refusalmessage.h"
 
 #include <QGuiApplication>
@@ -126,6 +127,12 @@ void TLimiter::pressClear()
     QAbstractButton* buttons[] = {bsSkinSpeedButton3, bsSkinSpeedButton5, bsssbClearLim,
                                   bsssbURIClear};
     buttons[std::clamp(bsSkinPageControl1->currentIndex(), 0, 3)]->click();
+}
+
+void TLimiter::announce(const QString& message)
+{
+    if (isVisible() && !clearing_)
+        kv::announce(this, message);
 }
 
 void TLimiter::Timer1Timer()

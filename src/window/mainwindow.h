@@ -78,6 +78,7 @@ private:
     void bssCBEChange();
     void bssCRBhidClick();
     void bssCBLChange();
+    void announceGain(); // the gain field, rewritten by a choice
     void bsssbLimiterClick();
     void bsssbClearLimClick();
 
@@ -108,10 +109,16 @@ private:
     void resetLimiterPage();
     void resetUriPage();
     QString decimalSeparator() const;
+    // Has a screen reader say a change the user did not make where the
+    // focus is: fields a choice rewrote, inputs a calculation locked.
+    // Nothing is said while the window is hidden (its start) or a page is
+    // being cleared (the clear says where the focus goes).
+    void announce(const QString& message);
     std::array<float*, 4> resistanceMembers();
     std::array<float*, 4> voltageMembers();
     std::array<float*, 4> currentMembers();
 
     Clock now_;
     bool centred_ = false;
+    bool clearing_ = false; // a page's clear is running
 };

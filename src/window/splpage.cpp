@@ -40,6 +40,7 @@ void TLimiter::bsssbSPLCalClick()
         // reader would read.
         bssEH->setFocus(Qt::OtherFocusReason);
         form::lock({bssEnev, bsscEmaxP, bsscEE, bsscET, bsssbSPLCal});
+        announce(form::lockedMessage());
     } else {
         kv::showRefusalMessage(this);
     }

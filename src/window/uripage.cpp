@@ -125,6 +125,7 @@ void TLimiter::bsssbEllenallasClick()
     for (int i = 0; i < n; ++i)
         bsscERn[i]->setEnabled(false);
     bsssbEllenallas->setEnabled(false);
+    announce(form::lockedMessage());
 }
 
 void TLimiter::resetUriPage()
@@ -235,4 +236,5 @@ void TLimiter::bsssbUIClick()
     bssEUI->setFocus(Qt::OtherFocusReason);
     bsssbUI->setEnabled(false);
     field->setEnabled(false);
+    announce(form::lockedMessage());
 }

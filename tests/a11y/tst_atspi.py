@@ -191,7 +191,7 @@ class CalculatorTest(unittest.TestCase):
     def test_bridge_toggle_runs_the_click(self):
         page = self.page(2)
         self.pick_row(self.find(page, pyatspi.ROLE_COMBO_BOX, "Az erősítő típusa"), 1)
-        gain = self.find(page, pyatspi.ROLE_TEXT, "Az erősítő erősítése")
+        gain = self.find(page, pyatspi.ROLE_TEXT, "Az erősítő erősítése (dB)")
         bridge = self.find(page, pyatspi.ROLE_CHECK_BOX, "Erősítő hidba kötve")
         wait_for(lambda: showing(bridge), what="the bridge box")
         self.assertEqual(number(text_of(gain)), 31.2)

@@ -104,6 +104,9 @@ class OrcaSession:
         self.program = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         self.window = wait_for(self._find_window, 20, "the calculator's window")
+        # Qt tells screen readers of announcements from 6.8 on.
+        version = wait_for(self._toolkit_version, 20, "the program on the AT-SPI bus")
+        self.announces = version >= (6, 8)
         subprocess.run(["xdotool", "windowactivate", "--sync", self.window],
                        stderr=subprocess.DEVNULL)
         # (What Orca prints is kept for a failure's message: it ends at once,
@@ -140,6 +143,35 @@ class OrcaSession:
                                 f"^{WINDOW_TITLE}$"],
                                capture_output=True, text=True).stdout.split()
         return found[0] if found else None
+
+    def _app(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == WINDOW_TITLE:
+                return app
+        return None
+
+    def _toolkit_version(self):
+        app = self._app()
+        if app is None:
+            return None
+        return tuple(int(part) for part in app.get_toolkit_version().split(".")[:2])
+
+    def clock(self):
+        """The clock's text, read from the status bar over AT-SPI."""
+        def search(node):
+            for child in node:
+                if child is None:
+                    continue
+                if child.getRole() == pyatspi.ROLE_STATUS_BAR:
+                    return child
+                found = search(child)
+                if found is not None:
+                    return found
+            return None
+        app = self._app()
+        bar = search(app) if app is not None else None
+        labels = [child for child in bar if child.getRole() == pyatspi.ROLE_LABEL] if bar else []
+        return labels[0].name if labels else None
 
     def _read(self):
         """Takes in what Orca has written to its log since the last read."""
@@ -280,7 +312,9 @@ class OrcaSession:
         first = len(self.lines)
         self.steps.append((name, first))
         for key in keys:
-            if key.startswith("KP_"):
+            if key.startswith("2x"):  # an Orca command pressed twice: one double press
+                subprocess.run(["xdotool", "key", key[2:], key[2:]], check=True)
+            elif key.startswith("KP_"):
                 self._command(key)
             else:
                 self._press(key)
@@ -364,6 +398,22 @@ class OrcaTest(unittest.TestCase):
             self.assertNotIn(part, heard,
                              f"in step \"{step}\"; Orca said:\n{self.session.transcript()}")
 
+    def assertAnnounced(self, step, message):
+        """A change out of the focus is announced once where Qt can (6.8
+        and later), and not at all where it cannot."""
+        s = self.session
+        if not s.announces:
+            self.assertNotHeard(step, message)
+            return
+        first = dict(s.steps)[step]
+        s.wait_for_speech(first, message)
+        s.speech_got_through()
+        self.assertEqual(s.heard(step).count(message), 1, s.transcript())
+
+    def assertHeardOnce(self, step, part):
+        self.session.speech_got_through()
+        self.assertEqual(self.session.heard(step).count(part), 1, self.session.transcript())
+
     def review_lines(self, key, count, wanted):
         """Enters flat review and moves up to `count` lines with `key`, each
         read before the next, until Orca has read all `wanted`; all Orca
@@ -389,10 +439,36 @@ class OrcaTest(unittest.TestCase):
         s.step("distance", text="10")
         # The result the focus lands on is read whole.
         s.step("calculate", "F9", expect=["Hangnyomás 1m", "110 dB."])
-        # The clear says where the focus went; captions are read with their
-        # fields, never as loose text of the panel.
+        # Locked by the calculation: a short word says how to unlock.
+        self.assertAnnounced("calculate", "Bemenő adatok zárolva, F8 feloldja.")
+        # The clear says where the focus went, with the field's new text
+        # once; captions are read with their fields, never as loose text of
+        # the panel.
         s.step("clear", "F8", expect=["Hangfal max P (W): szerkesztőmező"])
+        if ORCA_MAJOR >= 48:
+            # (Orca 43 reads a field's selected text before its focus on
+            # every move into a field, Tab too.)
+            self.assertHeardOnce("clear", "0,00")
         self.assertNotHeard("clear", "Hangfaltól való táv.")
+
+    def test_gain_page_fields_are_named_once(self):
+        s = self.session
+        s.step("to gain", "ctrl+Tab", focus="Név")
+        # Named by its caption and unit, not by its short name besides.
+        s.step("to voltage", "Tab", expect=["Ube (V): szerkesztőmező.", "0,775 kijelölve"])
+        self.assertNotHeard("to voltage", "Ube szerkesztőmező")
+
+    def test_status_bar(self):
+        s = self.session
+        # Orca's command (Insert+KP_Enter twice) reads the clock and the maker.
+        s.step("status bar", "2xInsert+KP_Enter", expect=["Bravonix"])
+        self.assertRegex(s.heard("status bar"), r"\d{4}\.\d\d\.\d\d +\d\d:\d\d:\d\d")
+        self.assertNotIn("Nem található", s.heard("status bar"))
+        # The clock's change each second says nothing unprompted.
+        shown = s.clock()
+        s.step("a tick")
+        s.wait(lambda: s.clock() not in (None, shown), "the clock to change")
+        self.assertNotHeard("a tick", s.clock()[-5:])
 
     def test_pages_are_named(self):
         s = self.session
@@ -420,6 +496,31 @@ class OrcaTest(unittest.TestCase):
         for name in ["Az erősítő erősítése (dB):", "Erősítő hidba kötve", "Limiter típusa"]:
             s.step(f"to {name}", "Tab", expect=[name])
         s.step("limiter type", "Down", expect=["LEM DX 24"])
+
+    def test_changes_out_of_focus_are_announced(self):
+        s = self.session
+        self.to_limiter()
+        # A choice that rewrites other fields says their new values.
+        s.step("speaker", "Down", expect=["Zavav Lite 8"])
+        self.assertAnnounced("speaker", "Teljesítmény: 400,00 W, ellenállás: 8,00 Ohm")
+        for name in ["A hangfal CPP teljesítménye (W):", "A hangfal ellenállása (Ohm):",
+                     "Az erősítő típusa"]:
+            s.step(f"to {name}", "Tab", expect=[name])
+        s.step("amplifier", "Down", expect=["PC1004MKII"])
+        self.assertAnnounced("amplifier", "Erősítés: 31,20 dB")
+        s.step("to gain", "Tab", expect=["Az erősítő erősítése (dB):"])
+        s.step("to bridge", "Tab", expect=["Erősítő hidba kötve"])
+        s.step("bridge", "space", expect=["bejelölve"])
+        self.assertAnnounced("bridge", "Erősítés: 38,00 dB")
+        s.step("to limiter type", "Tab", expect=["Limiter típusa"])
+        s.step("limiter type", "Down", expect=["LEM DX 24"])
+        self.assertAnnounced("limiter type", "Offset: -1,80 dB")
+        s.step("calculate", "F9", expect=["-5,54 dB (Threshold)"])
+        self.assertAnnounced("calculate", "Bemenő adatok zárolva, F8 feloldja.")
+        # The clear says where the focus goes, and nothing of the fields it
+        # empties.
+        s.step("clear", "F8", expect=["A hangfal típusa kombinált listamező"])
+        self.assertNotHeard("clear", "Teljesítmény:", "Erősítés:", "Offset:")
 
     def test_limiter_page(self):
         s = self.session
@@ -449,16 +550,42 @@ class OrcaTest(unittest.TestCase):
     def test_history_list_with_one_line(self):
         s = self.session
         s.step("inputs", text="100")
-        s.step("sensitivity", "Tab", focus="Hangfal érzékenység", text="90")
-        s.step("distance", "Tab", focus="Hangfaltól való táv.", text="10")
+        s.step("sensitivity", "Tab", focus="Hangfal érzékenység (dB/1W/1m)", text="90")
+        s.step("distance", "Tab", focus="Hangfaltól való táv. (m)", text="10")
         s.step("calculate", "F9", expect=["110 dB."])
+        # The line the list opens on is read (by Orca 48 as the list takes
+        # the focus, by Orca 43 on a key that moves nothing), and it is the
+        # selected one (the one Ctrl+C copies), not "nincs kiválasztva".
         s.step("to history", "shift+Tab", expect=["Előzmények", "1 elemű lista"])
-        # The one line is read although the key moves nothing.
-        s.step("down", "Down", expect=["110 dB/1m.....90 dB/10m"])
+        s.step("down", "Down")
+        s.wait_for_speech(dict(s.steps)["to history"], "110 dB/1m.....90 dB/10m")
+        self.assertNotHeard("to history", "nincs kiválasztva")
+        self.assertNotHeard("down", "nincs kiválasztva")
+        # Delete empties it, which is said.
+        s.step("delete", "Delete", new_speech=True)
+        if s.announces:
+            self.assertAnnounced("delete", "Előzmények törölve, a lista üres.")
+        else:
+            # (Orca 43 says nothing on an empty list, Where Am I included:
+            # what was said is known once the focus has moved on.)
+            s.step("away", "shift+Tab", new_speech=True)
+            self.assertNotHeard("delete", "Előzmények törölve")
+
+    def test_empty_history_list(self):
+        s = self.session
+        s.step("to sensitivity", "Tab", focus="Hangfal érzékenység (dB/1W/1m)")
+        s.step("to distance", "Tab", focus="Hangfaltól való táv. (m)")
+        s.step("to name", "Tab", focus="Név")
+        # An empty list says what it is.
+        s.step("to history", "Tab", expect=["Előzmények", "üres lista"])
 
     def test_field_calculator(self):
         s = self.session
-        s.step("open", "alt+Down", expect=["Számológép", "Kijelző"])
+        # Opened, it reads its display once, then what its keys do.
+        s.step("open", "alt+Down",
+               expect=["Számológép", "Kijelző", "0", "Enter: egyenlő. Ctrl+Enter: az eredmény "
+                       "a mezőbe. Esc: bezárás, az eredmény elvész."])
+        self.assertHeardOnce("open", "Kijelző")
         s.step("digits", "1", "2", expect=["12"])
         s.step("plus", "+", "3")
         s.step("equals", "Return", expect=["15"])

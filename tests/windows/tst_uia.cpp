@@ -143,6 +143,16 @@ QString name(const Element& element)
     return result;
 }
 
+// The description a screen reader reads after an element's name and value.
+QString fullDescription(const Element& element)
+{
+    VARIANT value = property(element, UIA_FullDescriptionPropertyId);
+    const QString result =
+        value.vt == VT_BSTR && value.bstrVal ? QString::fromWCharArray(value.bstrVal) : QString();
+    VariantClear(&value);
+    return result;
+}
+
 int controlType(const Element& element)
 {
     CONTROLTYPEID type = 0;
@@ -461,6 +471,8 @@ private slots:
     void pageTabs();
     void listCheckBoxAndRadioItems();
     void makerPanelOpensTheAboutBox();
+    void statusBarHoldsTheClockAndTheMaker();
+    void calculatorDescribesItsKeys();
 
 private:
     void turnToPage(int page);
@@ -626,13 +638,13 @@ bool TestUia::tabTo(const QString& wanted)
 // Start, Tab, F9, F8 on the SPL page: the focus a screen reader announces.
 void TestUia::focusFollowsTheKeyboard()
 {
-    KV_FOCUS_IS("Hangfal max P", UIA_EditControlTypeId);
+    KV_FOCUS_IS("Hangfal max P (W)", UIA_EditControlTypeId);
     typeDigits(QStringLiteral("100"));
     press(VK_TAB);
-    KV_FOCUS_IS("Hangfal érzékenység", UIA_EditControlTypeId);
+    KV_FOCUS_IS("Hangfal érzékenység (dB/1W/1m)", UIA_EditControlTypeId);
     typeDigits(QStringLiteral("90"));
     press(VK_TAB);
-    KV_FOCUS_IS("Hangfaltól való táv.", UIA_EditControlTypeId);
+    KV_FOCUS_IS("Hangfaltól való táv. (m)", UIA_EditControlTypeId);
     typeDigits(QStringLiteral("10"));
     press(VK_F9);
     KV_FOCUS_IS("Hangnyomás 1m", UIA_EditControlTypeId);
@@ -641,7 +653,7 @@ void TestUia::focusFollowsTheKeyboard()
     KV_EXPECT_GAP("value-pattern", read.shortfall);
     QCOMPARE(read.text, QStringLiteral("110 dB"));
     press(VK_F8);
-    KV_FOCUS_IS("Hangfal max P", UIA_EditControlTypeId);
+    KV_FOCUS_IS("Hangfal max P (W)", UIA_EditControlTypeId);
 }
 
 void TestUia::namesAndControlTypes_data()
@@ -650,11 +662,11 @@ void TestUia::namesAndControlTypes_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QList<int>>("types");
 
-    // Fields are named by their captions, the unit left to its own text, as
-    // on Linux; a page is a group named by its tab.
+    // Fields are named by their captions with their units, as on Linux; a page is a group named by its tab.
     QTest::newRow("SPL") << 0
-                         << QStringList{"SPL", "Bemenő adatok", "Hangfal max P",
-                                        "Hangfal érzékenység", "Hangfaltól való táv.",
+                         << QStringList{"SPL", "Bemenő adatok", "Hangfal max P (W)",
+                                        "Hangfal érzékenység (dB/1W/1m)",
+                                        "Hangfaltól való táv. (m)",
                                         "W", "Számítás", "Bemenetek törlése",
                                         "Előzmények", "Hangnyomás 1m", "Hangnyomás Xm"}
                          << QList<int>{UIA_GroupControlTypeId, UIA_GroupControlTypeId,
@@ -670,7 +682,7 @@ void TestUia::namesAndControlTypes_data()
     QTest::newRow("Limiter")
         << 2
         << QStringList{"Limiter", "A hangfal típusa", "Az erősítő típusa", "Limiter típusa",
-                       "Az erősítő erősítése", "Küszöbszint", "CPP", "RMS", "Umax (V)",
+                       "Az erősítő erősítése (dB)", "Küszöbszint", "CPP", "RMS", "Umax (V)",
                        "Umax (dBu)"}
         << QList<int>{UIA_GroupControlTypeId, UIA_ComboBoxControlTypeId,
                       UIA_ComboBoxControlTypeId, UIA_ComboBoxControlTypeId,
@@ -705,6 +717,62 @@ void TestUia::namesAndControlTypes()
         QCOMPARE(shownNamed(seen, QStringLiteral("Számológép"), UIA_ButtonControlTypeId).size(), 3);
 }
 
+// The window's status bar is a StatusBar to a screen reader, holding the
+// clock's text and the maker panel ("read the status bar").
+void TestUia::statusBarHoldsTheClockAndTheMaker()
+{
+    QList<Seen> seen;
+    QList<Element> bars;
+    waitFor([&] {
+        seen = snapshot(root_);
+        bars = shownNamed(seen, QString(), UIA_StatusBarControlTypeId);
+        return bars.size() == 1;
+    });
+    QVERIFY2(bars.size() == 1, qPrintable(listed(seen)));
+    const QList<Seen> inside = snapshot(bars.first());
+    const QRegularExpression clock(QStringLiteral("^\\d{4}\\.\\d\\d\\.\\d\\d  \\d\\d:\\d\\d:\\d\\d$"));
+    qsizetype clocks = 0;
+    for (const Seen& one : inside)
+        clocks += one.type == UIA_TextControlTypeId && one.shown && clock.match(one.name).hasMatch();
+    QVERIFY2(clocks == 1, qPrintable(listed(inside)));
+    QCOMPARE(shownNamed(inside, QStringLiteral("Bravonix"), UIA_ButtonControlTypeId).size(), 1);
+}
+
+// The field's calculator, opened from the keyboard, describes what its keys
+// that end a calculation do.
+void TestUia::calculatorDescribesItsKeys()
+{
+    KV_FOCUS_IS("Hangfal max P (W)", UIA_EditControlTypeId);
+    send({key(VK_MENU, false), key(VK_DOWN, false), key(VK_DOWN, true), key(VK_MENU, true)});
+    // The calculator is a window of its own (a popup) of the program's.
+    Element display;
+    QList<Seen> seen;
+    waitFor([&] {
+        const DWORD program = static_cast<DWORD>(program_.processId());
+        for (HWND popup = GetTopWindow(nullptr); popup; popup = GetWindow(popup, GW_HWNDNEXT)) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(popup, &owner);
+            if (owner != program || popup == window_ || !IsWindowVisible(popup))
+                continue;
+            Element root;
+            if (FAILED(automation->ElementFromHandle(popup, root.put())) || !root)
+                continue;
+            seen = snapshot(root);
+            const QList<Element> found =
+                shownNamed(seen, QStringLiteral("Kijelző"), UIA_EditControlTypeId);
+            if (found.size() == 1) {
+                display = found.first();
+                return true;
+            }
+        }
+        return false;
+    });
+    QVERIFY2(display, qPrintable(listed(seen)));
+    QCOMPARE(fullDescription(display), QStringLiteral("Enter: egyenlő. Ctrl+Enter: az eredmény a mezőbe. "
+                                         "Esc: bezárás, az eredmény elvész."));
+    press(VK_ESCAPE);
+}
+
 // A screen reader reads a field by its Value pattern: inputs can be written,
 // results only read.
 void TestUia::fieldsAndResultsOfferTheirValues()
@@ -718,9 +786,9 @@ void TestUia::fieldsAndResultsOfferTheirValues()
     press(VK_F9);
     const QList<Seen> seen = seenWith(QStringLiteral("Hangnyomás 1m"), UIA_EditControlTypeId);
     const QList<std::pair<QString, std::pair<bool, QString>>> fields{
-        {QStringLiteral("Hangfal max P"), {false, QStringLiteral("100")}},
-        {QStringLiteral("Hangfal érzékenység"), {false, QStringLiteral("90")}},
-        {QStringLiteral("Hangfaltól való táv."), {false, QStringLiteral("10")}},
+        {QStringLiteral("Hangfal max P (W)"), {false, QStringLiteral("100")}},
+        {QStringLiteral("Hangfal érzékenység (dB/1W/1m)"), {false, QStringLiteral("90")}},
+        {QStringLiteral("Hangfaltól való táv. (m)"), {false, QStringLiteral("10")}},
         {QStringLiteral("Hangnyomás 1m"), {true, QStringLiteral("110 dB")}},
         {QStringLiteral("Hangnyomás Xm"), {true, QStringLiteral("90 dB")}},
     };
