@@ -199,8 +199,9 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    // Where a character is drawn, on the screen: flat review reads a text by
-    // the lines its characters lie on.
+    // Where a character is drawn, on the screen, across the height of the
+    // area its line is drawn in (shownRect): flat review reads a text by the
+    // lines its characters lie on.
     QRect characterRect(int offset) const override
     {
         const QString line = shown();
@@ -208,9 +209,8 @@ public:
             return {};
         const QFontMetrics metrics(shownFont());
         const QRect room = shownRect();
-        const QRect local(room.left() + metrics.horizontalAdvance(line.left(offset)),
-                          room.center().y() - metrics.height() / 2,
-                          metrics.horizontalAdvance(line.at(offset)), metrics.height());
+        const QRect local(room.left() + metrics.horizontalAdvance(line.left(offset)), room.top(),
+                          metrics.horizontalAdvance(line.at(offset)), room.height());
         return QRect(widget()->mapToGlobal(local.topLeft()), local.size());
     }
     int offsetAtPoint(const QPoint&) const override { return -1; }
@@ -222,7 +222,10 @@ public:
 
 protected:
     virtual QString shown() const = 0;
-    // The font the line is drawn in, and the area it starts at the left of.
+    // The font the line is drawn in, and the area it is drawn in, from its
+    // left edge. The area is the control's whole inner height: a control
+    // one line high is then a line of flat review together with the field
+    // and unit beside it, however its glyphs sit in it.
     virtual QFont shownFont() const { return widget()->font(); }
     virtual QRect shownRect() const { return widget()->contentsRect(); }
 };
@@ -369,7 +372,9 @@ public:
         const QString shown = edit()->displayText();
         if (offset < 0 || offset >= shown.size())
             return {};
-        // Where the line edit draws a text that fits (2 px inside its margins).
+        // Where the line edit draws a text that fits (2 px inside its
+        // margins), across its inner height, as a one-line control's text
+        // is placed for flat review (ShownTextAccessible).
         const QFontMetrics metrics = edit()->fontMetrics();
         const QRect room = edit()->contentsRect()
                                .marginsRemoved(edit()->textMargins())
@@ -382,9 +387,8 @@ public:
             left = room.right() - width;
         else if (alignment & Qt::AlignHCenter)
             left = room.center().x() - width / 2;
-        const QRect local(left + metrics.horizontalAdvance(shown.left(offset)),
-                          room.center().y() - metrics.height() / 2,
-                          metrics.horizontalAdvance(shown.at(offset)), metrics.height());
+        const QRect local(left + metrics.horizontalAdvance(shown.left(offset)), room.top(),
+                          metrics.horizontalAdvance(shown.at(offset)), room.height());
         return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
     }
     int offsetAtPoint(const QPoint& point) const override
@@ -565,6 +569,13 @@ public:
 
 protected:
     QString shown() const override { return widget()->accessibleDescription(); }
+    // One line across the picture's middle (the picture is many lines high).
+    QRect shownRect() const override
+    {
+        const QRect room = widget()->contentsRect();
+        const int height = QFontMetrics(shownFont()).height();
+        return QRect(room.left(), room.center().y() - height / 2, room.width(), height);
+    }
 };
 
 // A status panel (the clock): a label whose text is the panel's, so a

@@ -608,8 +608,10 @@ class OrcaTest(unittest.TestCase):
         self.session.step("calculate", "F9", expect=["1,26 dB (Threshold)"])
         # From the threshold, where the focus is, up line by line. Each
         # result is read by its value beside its caption (it was read by its
-        # name: "RMS = RMS").
-        results = ["CPP = 400 W", "RMS = 200 W", "Umax = 40 V", "Umax = 34,255 dBu"]
+        # name: "RMS = RMS"), each field by its value with its calculator
+        # button and unit (the gain's value was a line of its own).
+        results = ["CPP = 400 W", "RMS = 200 W", "Umax = 40 V", "Umax = 34,255 dBu",
+                   "400,00 Számológép W", "31,20 Számológép dB"]
         heard = self.review_lines("KP_Home", 14, results)
         for result in results:
             self.assertIn(result, heard, self.session.transcript())
