@@ -555,10 +555,9 @@ void TestKeyboard::everyControlHasAName()
     QCOMPARE(f.window.bsscEEU->accessibleName(), QStringLiteral("Ube (V)"));
 }
 
-void TestKeyboard::historyLinesCanBeCopied()
+// Two SPL calculations, named "Hall" and "Kert": two lines of the history.
+void calculateHallAndKert(const WindowFixture& f)
 {
-    WindowFixture f;
-    QVERIFY(f.active);
     for (const char* name : {"Hall", "Kert"}) {
         KV_STEP(f.click("bsSkinSpeedButton3"));
         f.typeText("bssEnev", QString::fromLatin1(name));
@@ -567,6 +566,13 @@ void TestKeyboard::historyLinesCanBeCopied()
         f.type("bsscET", QStringLiteral("10"));
         KV_STEP(f.click("bsssbSPLCal"));
     }
+}
+
+void TestKeyboard::historyLinesCanBeCopied()
+{
+    WindowFixture f;
+    QVERIFY(f.active);
+    KV_STEP(calculateHallAndKert(f));
     auto* list = f.find<kv::HistoryList>("bsslbSPL");
     list->setFocus();
     list->setCurrentRow(1);
@@ -628,14 +634,7 @@ void TestKeyboard::theLineTheKeysReachIsTheSelectedOne()
 {
     WindowFixture f;
     QVERIFY(f.active);
-    for (const char* name : {"Hall", "Kert"}) {
-        KV_STEP(f.click("bsSkinSpeedButton3"));
-        f.typeText("bssEnev", QString::fromLatin1(name));
-        f.type("bsscEmaxP", QStringLiteral("100"));
-        f.type("bsscEE", QStringLiteral("90"));
-        f.type("bsscET", QStringLiteral("10"));
-        KV_STEP(f.click("bsssbSPLCal"));
-    }
+    KV_STEP(calculateHallAndKert(f));
     auto* list = f.find<kv::HistoryList>("bsslbSPL");
     list->clearSelection();
     list->setFocus(Qt::BacktabFocusReason);
