@@ -1,8 +1,10 @@
 // A history list: lines are appended at the end or all removed; one line can
-// be selected, and the line the keys reach is selected. Its lines can be copied: Ctrl+C and the context menu's
-// "Másolás" copy the selected line, "Összes másolása" every line. The Delete
-// key and the menu's "Előzmények törlése" ask for the list to be cleared
-// (`clearRequested`): the owner clears it as its own clear button does.
+// be selected, and the line the keys reach is selected. Its lines can be
+// copied: Ctrl+C and the context menu's "Másolás" copy the selected line,
+// "Összes másolása" every line. The Delete key and the menu's "Előzmények
+// törlése" ask for the list to be cleared (`clearRequested`): the owner
+// clears it as its own clear button does; Delete then tells a screen reader
+// that the list is empty.
 #pragma once
 
 #include <QListWidget>

@@ -107,7 +107,7 @@ void TLimiter::bssCBLChange()
     const auto* row = chosenRow(kv::limiterPresets(), bssCBL->currentIndex());
     if (row && row->offset) {
         bssceOffset->setValue(*row->offset);
-        announce(form::said(QStringLiteral("Offset"), bssceOffset, bsSkinStdLabel11->text()));
+        announce(form::said(QStringLiteral("Offset"), bssceOffset, QStringLiteral("dB")));
     }
 }
 
