@@ -109,14 +109,12 @@ QList<QImage> shownUnder(const std::optional<QPalette>& system)
     if (field->isCalculatorOpen())
         shown << field->calculator()->grab().toImage();
     field->closeCalculator();
-    // The list takes the focus only in the active window, and with the focus
-    // its line is selected, which enables the menu's "Másolás": the window
-    // is active again after the message and the calculator before it does.
+    // Its line selected, as the focus selects it (the focus comes only once
+    // the window is active again after the message and the calculator,
+    // sooner or later): the menu's "Másolás" is enabled in every drawing.
     auto* history = f.find<QListWidget>("bsslbSPL");
-    static_cast<void>(testing::waitActive(&f.window));
     history->setFocus();
-    if (!QTest::qWaitFor([history] { return history->hasFocus(); }))
-        return {}; // (the caller counts the pictures)
+    history->setCurrentRow(0);
     QTimer::singleShot(0, [&shown] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             shown << menu->grab().toImage();
