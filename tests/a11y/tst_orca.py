@@ -468,7 +468,10 @@ class OrcaTest(unittest.TestCase):
         shown = s.clock()
         s.step("a tick")
         s.wait(lambda: s.clock() not in (None, shown), "the clock to change")
-        self.assertNotHeard("a tick", s.clock()[-5:])
+        ticked = s.clock()
+        s.speech_got_through()
+        since = s.spoken_since(dict(s.steps)["a tick"])
+        self.assertNotIn(ticked[-8:], since, s.transcript())
 
     def test_pages_are_named(self):
         s = self.session
