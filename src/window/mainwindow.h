@@ -78,7 +78,6 @@ private:
     void bssCBEChange();
     void bssCRBhidClick();
     void bssCBLChange();
-    void announceGain(); // the gain field, rewritten by a choice
     void bsssbLimiterClick();
     void bsssbClearLimClick();
 
@@ -114,6 +113,7 @@ private:
     // Nothing is said while the window is hidden (its start) or a page is
     // being cleared (the clear says where the focus goes).
     void announce(const QString& message);
+    void announceGain(); // the limiter page's gain field, rewritten by a choice
     std::array<float*, 4> resistanceMembers();
     std::array<float*, 4> voltageMembers();
     std::array<float*, 4> currentMembers();
