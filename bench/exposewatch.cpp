@@ -2,9 +2,12 @@
 // times, so that they run as built and installed, unchanged: the programs
 // are started with QT_PLUGIN_PATH naming the folder above generic/ and
 //   QT_QPA_GENERIC_PLUGINS=kvexposewatch          at the first expose of any
-//       window, prints the steady clock in nanoseconds (the clock the
-//       benchmark reads: CLOCK_MONOTONIC on Linux, the performance counter
-//       on Windows) and ends the process at once (no teardown is measured)
+//       window, lets the window draw its first frame (Qt Widgets paints the
+//       whole window and hands it to the window system while it handles
+//       the expose), then prints the steady clock in nanoseconds (the clock
+//       the benchmark reads: CLOCK_MONOTONIC on Linux, the performance
+//       counter on Windows) and ends the process at once (no teardown is
+//       measured)
 //   QT_QPA_GENERIC_PLUGINS=kvexposewatch:idle=S   quits the application
 //       after S seconds instead (for its idle CPU time)
 // Qt creates the plugin while it builds the application object, before
@@ -28,7 +31,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* window = qobject_cast<QWindow*>(watched);
-        if (event->type() == QEvent::Expose && window && window->isExposed()) {
+        if (event->type() == QEvent::Expose && window && window->isExposed() && !drawing_) {
+            // The window handles the expose (and draws) inside this call.
+            drawing_ = true;
+            QCoreApplication::sendEvent(window, event);
             const auto now = std::chrono::steady_clock::now().time_since_epoch();
             std::printf("%lld\n", static_cast<long long>(
                                       std::chrono::duration_cast<std::chrono::nanoseconds>(now)
@@ -38,6 +44,9 @@ protected:
         }
         return false;
     }
+
+private:
+    bool drawing_ = false;
 };
 
 } // namespace
