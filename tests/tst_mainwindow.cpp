@@ -146,6 +146,8 @@ private slots:
     void clockIsWrittenAtOnceAndEverySecond();
     void clockUsesTheLocaleTimeSeparator();
     void speedButtonImages();
+    void windowIconIsTheDrawingRenderedInAdvance_data();
+    void windowIconIsTheDrawingRenderedInAdvance();
     void makerPanelAsksForTheAboutBox();
     void captionBar();
     void draggingTheCaptionBarMovesTheWindow();
@@ -387,6 +389,41 @@ void TestMainWindow::speedButtonImages()
     const QPixmap doubled = button->icon().pixmap(QSize(32, 32), 2.0);
     QCOMPARE(doubled.size(), QSize(64, 64));
     QCOMPARE(doubled.devicePixelRatio(), 2.0);
+}
+
+void TestMainWindow::windowIconIsTheDrawingRenderedInAdvance_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<qreal>("scale");
+    for (const int size : {16, 24, 32, 48, 64, 128})
+        QTest::addRow("%d px", size) << size << 1.0;
+    QTest::newRow("32 at 200 %, rendered at 64 px") << 32 << 2.0;
+    QTest::newRow("20 px, drawn") << 20 << 1.0;
+    QTest::newRow("128 at 200 %, drawn") << 128 << 2.0;
+    QTest::newRow("24 at 150 %, drawn") << 24 << 1.5;
+}
+
+// The window icon's images rendered at build time are the drawing's own,
+// pixel for pixel; sizes not rendered are drawn as before.
+void TestMainWindow::windowIconIsTheDrawingRenderedInAdvance()
+{
+    QFETCH(int, size);
+    QFETCH(qreal, scale);
+    WindowFixture f;
+    const QIcon icon = QApplication::windowIcon();
+    QCOMPARE(icon.availableSizes(),
+             (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+    const QPixmap shown = icon.pixmap(QSize(size, size), scale);
+    const QPixmap drawn = kv::buttonImage(kv::ButtonImage::Calculate).pixmap(QSize(size, size), scale);
+    QCOMPARE(shown.devicePixelRatio(), scale);
+    QCOMPARE(shown.size(), drawn.size());
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             drawn.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // A disabled icon is the drawing's, faded.
+    QCOMPARE(icon.pixmap(QSize(size, size), scale, QIcon::Disabled).toImage(),
+             kv::buttonImage(kv::ButtonImage::Calculate)
+                 .pixmap(QSize(size, size), scale, QIcon::Disabled)
+                 .toImage());
 }
 
 void TestMainWindow::makerPanelAsksForTheAboutBox()

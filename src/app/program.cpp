@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include "app/windowicon.h"
+
 #include "widgets/accessibility.h"
 #include "widgets/guardedapplication.h"
 #include "widgets/skin.h"
@@ -15,7 +17,9 @@ void prepareApplication(QApplication& app)
     // refusal message must be titled exactly "Kvintora üzenet".
     QApplication::setApplicationName(QStringLiteral("Kvintora kalkulátor"));
     QGuiApplication::setDesktopFileName(QStringLiteral("hu.bravonix.kvintora"));
-    QApplication::setWindowIcon(kv::buttonImage(kv::ButtonImage::Calculate));
+    // Rendered at build time: drawing it in every size X is sent would cost
+    // every start as much as building a page.
+    QApplication::setWindowIcon(kv::buttonImage(kv::ButtonImage::Calculate, windowIconImages()));
     kv::installAccessibility();
     kv::applySkin(app);
 }

@@ -25,11 +25,15 @@ namespace
 
 using Drawing = std::function<void(QPainter&)>; // draws into a 32 x 32 box
 
-// Renders a drawing at whatever size and device pixel ratio is asked for.
+// Renders a drawing at whatever size and device pixel ratio is asked for,
+// or hands out the image rendered in advance at that size.
 class VectorIconEngine : public QIconEngine
 {
 public:
-    explicit VectorIconEngine(Drawing draw) : draw_(std::move(draw)) {}
+    explicit VectorIconEngine(Drawing draw, std::span<const PrerenderedImage> rendered = {})
+        : draw_(std::move(draw)), rendered_(rendered)
+    {
+    }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
     {
@@ -53,6 +57,17 @@ public:
                          qreal scale) override
     {
         const QSize pixels = qtdiff::iconEngineSizeInDevicePixels() ? size : size * scale;
+        if (mode != QIcon::Disabled) {
+            for (const PrerenderedImage& image : rendered_) {
+                if (pixels == QSize(image.size, image.size)) {
+                    QPixmap pixmap = QPixmap::fromImage(
+                        QImage(reinterpret_cast<const uchar*>(image.pixels), image.size,
+                               image.size, QImage::Format_ARGB32_Premultiplied));
+                    pixmap.setDevicePixelRatio(scale);
+                    return pixmap;
+                }
+            }
+        }
         QPixmap pixmap(pixels);
         pixmap.fill(Qt::transparent);
         {
@@ -63,15 +78,24 @@ public:
         return pixmap;
     }
 
-    QIconEngine* clone() const override { return new VectorIconEngine(draw_); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const PrerenderedImage& image : rendered_)
+            sizes.append(QSize(image.size, image.size));
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new VectorIconEngine(draw_, rendered_); }
 
 private:
     Drawing draw_;
+    std::span<const PrerenderedImage> rendered_;
 };
 
-QIcon vectorIcon(Drawing draw)
+QIcon vectorIcon(Drawing draw, std::span<const PrerenderedImage> rendered = {})
 {
-    return QIcon(new VectorIconEngine(std::move(draw)));
+    return QIcon(new VectorIconEngine(std::move(draw), rendered));
 }
 
 void drawBin(QPainter& p, bool full)
@@ -148,23 +172,34 @@ void drawClock(QPainter& p)
     p.drawLine(QPointF(16, 16), QPointF(22, 19));
 }
 
+Drawing drawingOf(ButtonImage image)
+{
+    switch (image) {
+    case ButtonImage::TrashEmpty:
+        return [](QPainter& p) { drawBin(p, false); };
+    case ButtonImage::TrashFull:
+        return [](QPainter& p) { drawBin(p, true); };
+    case ButtonImage::Calculate:
+        return drawCalculator;
+    case ButtonImage::Delete:
+        return drawCross;
+    case ButtonImage::Info:
+        return drawInfo;
+    }
+    return {};
+}
+
 } // namespace
 
 QIcon buttonImage(ButtonImage image)
 {
-    switch (image) {
-    case ButtonImage::TrashEmpty:
-        return vectorIcon([](QPainter& p) { drawBin(p, false); });
-    case ButtonImage::TrashFull:
-        return vectorIcon([](QPainter& p) { drawBin(p, true); });
-    case ButtonImage::Calculate:
-        return vectorIcon(drawCalculator);
-    case ButtonImage::Delete:
-        return vectorIcon(drawCross);
-    case ButtonImage::Info:
-        return vectorIcon(drawInfo);
-    }
-    return {};
+    return buttonImage(image, {});
+}
+
+QIcon buttonImage(ButtonImage image, std::span<const PrerenderedImage> rendered)
+{
+    Drawing draw = drawingOf(image);
+    return draw ? vectorIcon(std::move(draw), rendered) : QIcon();
 }
 
 QIcon statusImage(StatusImage image)

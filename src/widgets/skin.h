@@ -5,6 +5,9 @@
 
 #include <QIcon>
 
+#include <cstdint>
+#include <span>
+
 class QApplication;
 class QColor;
 class QPainter;
@@ -16,6 +19,17 @@ namespace kv
 enum class ButtonImage { TrashEmpty, TrashFull, Calculate, Delete, Info };
 constexpr int ButtonImageCount = 5;
 QIcon buttonImage(ButtonImage image);
+
+// An image rendered in advance at a size of `size` x `size` pixels, as
+// premultiplied ARGB values, row by row.
+struct PrerenderedImage {
+    int size;
+    const std::uint32_t* pixels;
+};
+// The same image, handed out from `rendered` (static data, such as images
+// rendered at build time) at the pixel sizes it holds and drawn at any
+// other; its available sizes are those of `rendered`.
+QIcon buttonImage(ButtonImage image, std::span<const PrerenderedImage> rendered);
 
 // Images of the 16 x 16 status image list, in the list's order.
 enum class StatusImage { Info, Clock };
