@@ -1,9 +1,9 @@
 // Start-up benchmark: time from process start to the main window's first
-// expose and peak resident memory, for the calculator as installed, a bare
+// frame drawn and peak resident memory, for the calculator as installed, a bare
 // Qt Widgets window and a bare window with one line of text, in alternating
 // runs; then the calculator's idle CPU with its clock running. Each program
 // is started as it is, with the plugin of exposewatch.cpp loaded by Qt to
-// report its first expose. Built for Linux and for Windows, where it runs
+// report its first frame. Built for Linux and for Windows, where it runs
 // its Windows children under the same Wine.
 //   bench_startup PROGRAM BENCH_FOLDER [RUNS] [IDLE_SECONDS]
 // BENCH_FOLDER holds bench_startup_bare and the plugin's generic/ folder.
@@ -159,7 +159,7 @@ int main(int argc, char* argv[])
     }
     const std::string app = argv[1];
     const std::string folder = argv[2];
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 15;
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 31;
     const int idleSeconds = argc > 4 ? std::atoi(argv[4]) : 10;
 #ifdef _WIN32
     const std::string bare = folder + "/bench_startup_bare.exe";
@@ -176,7 +176,7 @@ int main(int argc, char* argv[])
         const Run b = runChild(bare, {});
         const Run t = runChild(bare, {"text"});
         if (a.startupMs <= 0 || b.startupMs <= 0 || t.startupMs <= 0) {
-            std::fprintf(stderr, "a program reported no first expose: is the plugin in %s/generic?\n",
+            std::fprintf(stderr, "a program reported no first frame: is the plugin in %s/generic?\n",
                          folder.c_str());
             return 1;
         }
@@ -199,9 +199,9 @@ int main(int argc, char* argv[])
     std::printf("platform %s\n", platform ? platform : "default");
 #endif
     std::printf("calculator: %s\n", app.c_str());
-    std::printf("start-up to first expose, median of %d runs each:\n"
+    std::printf("start-up to the first frame drawn, median of %d runs each:\n"
                 "  calculator %.1f ms, bare window %.1f ms, bare window with text %.1f ms\n"
-                "  ratio to the bare window %.2f, to the one with text %.2f (target <= 1.20)\n",
+                "  ratio to the bare window %.2f, to the one with text %.2f (target <= 1.10)\n",
                 runs, startApp, startBare, startText, startApp / startBare, startApp / startText);
     std::printf("peak resident memory, median of %d runs each:\n"
                 "  calculator %.1f MiB, bare window %.1f MiB, bare window with text %.1f MiB\n"
