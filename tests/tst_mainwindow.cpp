@@ -72,6 +72,18 @@ QPalette systemPalette(bool dark)
     return palette;
 }
 
+// A window drawn with no control under the pointer. The pointer is where
+// the desktop has it (on Weston in the screen's middle, where a client
+// cannot move it): whether a control in a new window is drawn hovered
+// depends on whether the pointer's enter event came before the drawing.
+QImage drawnUnhovered(QWidget* window)
+{
+    window->setAttribute(Qt::WA_UnderMouse, false);
+    for (QWidget* child : window->findChildren<QWidget*>())
+        child->setAttribute(Qt::WA_UnderMouse, false);
+    return window->grab().toImage();
+}
+
 // What the program shows when the system's palette is `system` as the
 // skin is applied (without one, the platform's own theme: under Wine in
 // Windows' dark mode, the dark one): each page, the refusal message, the
@@ -91,7 +103,7 @@ QList<QImage> shownUnder(const std::optional<QPalette>& system)
     QTabWidget* pages = f.window.bsSkinPageControl1;
     for (int page = 0; page < pages->count(); ++page) {
         pages->setCurrentIndex(page);
-        shown << f.window.grab().toImage();
+        shown << drawnUnhovered(&f.window);
     }
     pages->setCurrentIndex(0);
     {
@@ -99,7 +111,7 @@ QList<QImage> shownUnder(const std::optional<QPalette>& system)
             // Drawn as the active window it becomes (its caption's colours
             // are the active ones).
             static_cast<void>(testing::waitActive(dialog));
-            shown << dialog->grab().toImage();
+            shown << drawnUnhovered(dialog);
             QTest::keyClick(dialog, Qt::Key_Return);
         });
         f.click("bsssbSPLCal"); // nothing typed: refused
@@ -107,7 +119,7 @@ QList<QImage> shownUnder(const std::optional<QPalette>& system)
     auto* field = f.field("bsscEmaxP");
     QTest::mouseClick(field->calculatorButton(), Qt::LeftButton);
     if (field->isCalculatorOpen())
-        shown << field->calculator()->grab().toImage();
+        shown << drawnUnhovered(field->calculator());
     field->closeCalculator();
     // Its line selected, as the focus selects it (the focus comes only once
     // the window is active again after the message and the calculator,
@@ -128,7 +140,7 @@ QList<QImage> shownUnder(const std::optional<QPalette>& system)
     about.show();
     about.activateWindow();
     static_cast<void>(testing::waitActive(&about));
-    shown << about.grab().toImage();
+    shown << drawnUnhovered(&about);
     return shown;
 }
 
