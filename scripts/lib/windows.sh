@@ -31,11 +31,12 @@ WINDOWS_STATIC_RUNTIME="-static"
 
 # Qt's configuration: shared libraries (a user may replace them, as Qt's
 # LGPL-3 expects), the modules the program and its tests use, bundled
-# third-party code. Debian's source lacks the tablet library (wintab), so
+# third-party code, built as unity sources (a few dozen files compiled as
+# one: on two cores this halves the build). Debian's source lacks the tablet library (wintab), so
 # tablet events are off; Qt's Windows platform plugin needs OpenGL
 # (dynamic OpenGL: nothing to install) and its Direct2D parts to link.
 WINDOWS_QT_OPTIONS=(
-    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DQT_UNITY_BUILD=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_vulkan=OFF
     -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF
@@ -140,7 +141,7 @@ configure_and_build_windows() {
     qt="$(windows_qt_prefix)"
     cmake -S "$ROOT" -B "$WINDOWS_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" "$@" >/dev/null
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" "${COMPILER_CACHE[@]}" "$@" >/dev/null
     local targets=()
     [ -n "${BUILD_TARGETS:-}" ] && targets=(--target ${BUILD_TARGETS})
     cmake --build "$WINDOWS_BUILD_DIR" --parallel "$(nproc)" "${targets[@]}"
