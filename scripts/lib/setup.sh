@@ -12,6 +12,7 @@ KV_CACHE_DIR="${KV_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/kvintora}"
 
 RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
+    ccache             # compilations cached outside the work tree: a new clone builds from it
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-dejavu-core  # one font on every machine
     fonts-liberation   # the about box's serif, metric-compatible with Times New Roman
@@ -73,11 +74,19 @@ install_missing() {
         "${missing[@]}"
 }
 
+# Every build compiles through ccache, whose cache is kept with the others.
+# Paths under the work tree are hashed relative to it (and the folder a
+# compiler runs in not at all), so that another clone, at another path,
+# finds what this one compiled.
+export CCACHE_DIR="${CCACHE_DIR:-$KV_CACHE_DIR/ccache}"
+export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=true
+COMPILER_CACHE=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
 # Configures with the given options and builds everything, or only the
 # targets named in BUILD_TARGETS (and what they need).
 configure_and_build() {
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
-        "$@" >/dev/null
+        "${COMPILER_CACHE[@]}" "$@" >/dev/null
     local targets=()
     [ -n "${BUILD_TARGETS:-}" ] && targets=(--target ${BUILD_TARGETS})
     cmake --build "$BUILD_DIR" --parallel "$(nproc)" "${targets[@]}"
