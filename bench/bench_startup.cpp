@@ -7,6 +7,8 @@
 // its Windows children under the same Wine.
 //   bench_startup PROGRAM BENCH_FOLDER [RUNS] [IDLE_SECONDS]
 // BENCH_FOLDER holds bench_startup_bare and the plugin's generic/ folder.
+#include "median.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -140,13 +142,6 @@ void watchChildren(const std::string& benchFolder, const std::string& watch)
     setenv("QT_PLUGIN_PATH", benchFolder.c_str(), 1);
     setenv("QT_QPA_GENERIC_PLUGINS", watch.c_str(), 1);
 #endif
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 } // namespace

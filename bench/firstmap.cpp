@@ -7,6 +7,8 @@
 //   bench_firstmap RUNS PROGRAM...
 // Needs DISPLAY (tests/x11/on-x-server gives it a server and a window
 // manager).
+#include "median.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -14,7 +16,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <poll.h>
@@ -65,13 +66,6 @@ double firstMap(xcb_connection_t* connection, const std::string& program)
     int status = 0;
     waitpid(child, &status, 0);
     return ms;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 } // namespace
