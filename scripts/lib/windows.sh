@@ -88,7 +88,7 @@ add_source_entry() {
 }
 
 # Builds Qt for Windows into windows_qt_prefix when it is not there yet
-# (about 1,200 build steps: some 25 minutes on two cores).
+# (645 build steps as unity sources: some 14 minutes on two cores).
 ensure_windows_qt() {
     local prefix
     prefix="$(windows_qt_prefix)"
