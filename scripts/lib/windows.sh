@@ -32,9 +32,10 @@ WINDOWS_STATIC_RUNTIME="-static"
 # Qt's configuration: shared libraries (a user may replace them, as Qt's
 # LGPL-3 expects), the modules the program and its tests use, bundled
 # third-party code, built as unity sources (a few dozen files compiled as
-# one: on two cores this halves the build). Debian's source lacks the tablet library (wintab), so
-# tablet events are off; Qt's Windows platform plugin needs OpenGL
-# (dynamic OpenGL: nothing to install) and its Direct2D parts to link.
+# one: on two cores this halves the build). Debian's source lacks the
+# tablet library (wintab), so tablet events are off; Qt's Windows platform
+# plugin needs OpenGL (dynamic OpenGL: nothing to install) and its Direct2D
+# parts to link.
 WINDOWS_QT_OPTIONS=(
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DQT_UNITY_BUILD=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
