@@ -29,7 +29,10 @@ int runProgram(int& argc, char** argv, const std::function<void(TLimiter&)>& sta
     kv::GuardedApplication app(argc, argv);
     try {
         prepareApplication(app);
-        TLimiter Limiter;
+        // The pages a start does not show come after the first frame, so
+        // that the window appears sooner.
+        TLimiter Limiter(nullptr, TLimiter::localTime, QLocale(),
+                         TLimiter::PageBuilding::AfterFirstFrame);
         // Built when the maker panel is first clicked: its faces and picture
         // would cost every start for a box most runs never show.
         std::unique_ptr<TFAboutUs> FAboutUs;
