@@ -10,8 +10,8 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
-#include <utility>
 #include <set>
+#include <utility>
 
 namespace
 {
@@ -107,7 +107,8 @@ void clickPageTab(TLimiter& window, int page)
 void pressPageTabAction(TLimiter& window, int page)
 {
     const testing::AccessibilityOn accessibility;
-    QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(window.bsSkinPageControl1->tabBar());
+    QAccessibleInterface* tabs =
+        QAccessible::queryAccessibleInterface(window.bsSkinPageControl1->tabBar());
     QAccessibleInterface* tab = tabs ? tabs->child(page) : nullptr;
     if (tab && tab->actionInterface())
         tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -147,7 +148,8 @@ Seen seenAfter(Building building, const Input& input)
         qWarning("the pages were never built");
         return {};
     }
-    QTest::qWait(0);
+    // What the input and the build posted is handled, for both windows alike.
+    QCoreApplication::processEvents();
     Seen seen{snapshot(window), {}};
     if (QWidget* popup = QApplication::activePopupWidget()) {
         seen.popup = QString::fromLatin1(popup->metaObject()->className());
@@ -183,8 +185,10 @@ void TestPageBuilding::inputAtTheFirstFrame_data()
     QTest::addColumn<Input>("input");
     QTest::newRow("nothing") << Input();
     QTest::newRow("Tab") << Input([](TLimiter& w) { key(w, Qt::Key_Tab); });
-    QTest::newRow("Shift+Tab") << Input([](TLimiter& w) { key(w, Qt::Key_Backtab, Qt::ShiftModifier); });
-    QTest::newRow("Ctrl+Tab") << Input([](TLimiter& w) { key(w, Qt::Key_Tab, Qt::ControlModifier); });
+    QTest::newRow("Shift+Tab") << Input(
+        [](TLimiter& w) { key(w, Qt::Key_Backtab, Qt::ShiftModifier); });
+    QTest::newRow("Ctrl+Tab") << Input(
+        [](TLimiter& w) { key(w, Qt::Key_Tab, Qt::ControlModifier); });
     QTest::newRow("Ctrl+Shift+Tab") << Input(ctrlShiftTab);
     QTest::newRow("Ctrl+Tab twice") << Input([](TLimiter& w) {
         key(w, Qt::Key_Tab, Qt::ControlModifier);
