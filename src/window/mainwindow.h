@@ -20,7 +20,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-
 #include <memory>
 
 class QTimer;
@@ -123,9 +122,6 @@ private:
     void pressCalculate();
     void pressClear();
 
-    // What each page's form leaves to code: list rows, names taken from
-    // captions, start texts in the locale, the handlers' connections.
-    void setUpShell();
     // Builds a page from its form, sets it up and gives it its start state.
     void buildSplPage();
     void buildGainPage();
@@ -133,6 +129,9 @@ private:
     void buildUriPage();
     // Puts the built pages' Tab stops, page by page, before the maker panel.
     void chainTabStops();
+    // What each page's form leaves to code: list rows, names taken from
+    // captions, start texts in the locale, the handlers' connections.
+    void setUpShell();
     void setUpSplPage();
     void setUpGainPage();
     void setUpLimiterPage();
