@@ -5,6 +5,7 @@
 #include "widgets/accessibility.h"
 #include "widgets/guardedapplication.h"
 #include "widgets/skin.h"
+#include "widgets/waylandexit.h"
 #include "window/aboutbox.h"
 #include "window/mainwindow.h"
 
@@ -22,6 +23,7 @@ void prepareApplication(QApplication& app)
     QApplication::setWindowIcon(kv::buttonImage(kv::ButtonImage::Calculate, windowIconImages()));
     kv::installAccessibility();
     kv::applySkin(app);
+    kv::settleWaylandReadersAtExit();
 }
 
 int runProgram(int& argc, char** argv, const std::function<void(TLimiter&)>& started)

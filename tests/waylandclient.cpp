@@ -1,21 +1,25 @@
-// Built into every test that runs as a Wayland client.
+// Built into every test that runs as a Wayland client, which it sets up as
+// the program sets itself up there, and more.
 //
-// Qt before 6.5 takes a window's frame callback (the compositor's "frame
-// done") on a thread of its own and destroys it there without the lock that
-// hiding the window takes to destroy it too. A window hidden in the
+// As the program: Qt's Wayland teardown waits for its reading threads to
+// sleep first (widgets/waylandexit.h tells why), for the tests that never go
+// through the program's own set-up.
+//
+// More: Qt before 6.5 takes a window's frame callback (the compositor's
+// "frame done") on a thread of its own and destroys it there without the
+// lock that hiding the window takes to destroy it too. A window hidden in the
 // microseconds the "done" takes on that thread has its callback destroyed
 // twice, and libwayland aborts the process ("wl_proxy_unref: Assertion
 // `proxy->refcount > 0' failed", from QWaylandWindow::reset). A user does not
 // hide a window within a frame of its last drawing; a test, closing windows
 // and popups as fast as it drives them, does all the time, and once in some
-// hundred runs a test died so.
-//
-// So in a test on that Qt a window about to lose its surface first waits for
-// the frame it last committed, with Qt's own wait (at most 100 ms, as long as
-// Qt waits for a frame before it takes a window as hidden). Nothing else
-// changes: the program itself is left as it is, since a hand is never that
+// hundred runs a test died so. So in a test on that Qt a window about to lose
+// its surface first waits for the frame it last committed, with Qt's own wait
+// (at most 100 ms, as long as Qt waits for a frame before it takes a window
+// as hidden). The program is left as it is there, since a hand is never that
 // fast and the wait needs Qt's private interface.
 #include "widgets/qtdifferences.h"
+#include "widgets/waylandexit.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -71,17 +75,18 @@ private:
     {
         auto* platformWindow = dynamic_cast<QObject*>(window->handle());
         if (platformWindow == nullptr || !platformWindow->inherits("QtWaylandClient::QWaylandWindow"))
-            qFatal("framewait: %s has no Wayland window", qPrintable(window->objectName()));
+            qFatal("waylandclient: %s has no Wayland window", qPrintable(window->objectName()));
         if (!connect(platformWindow, SIGNAL(wlSurfaceDestroyed()), this, SLOT(surfaceGoing()),
                      Qt::DirectConnection))
-            qFatal("framewait: Qt's Wayland window has no wlSurfaceDestroyed signal");
+            qFatal("waylandclient: Qt's Wayland window has no wlSurfaceDestroyed signal");
     }
 
     WaitForFrameSync wait_;
 };
 
-void installFrameWait()
+void setUpWaylandClient()
 {
+    kv::settleWaylandReadersAtExit();
     if (QGuiApplication::platformName() != QLatin1String("wayland") || !kv::qtdiff::runningQtBefore(6, 5))
         return;
     void* library = dlopen("libQt6WaylandClient.so.6", RTLD_LAZY | RTLD_NOLOAD);
@@ -89,13 +94,13 @@ void installFrameWait()
                        ? dlsym(library, "_ZN15QtWaylandClient14QWaylandWindow16waitForFrameSyncEi")
                        : nullptr;
     if (symbol == nullptr)
-        qFatal("framewait: Qt's Wayland client library has no QWaylandWindow::waitForFrameSync");
+        qFatal("waylandclient: Qt's Wayland client library has no QWaylandWindow::waitForFrameSync");
     auto* app = QCoreApplication::instance();
     app->installEventFilter(new FrameWait(reinterpret_cast<WaitForFrameSync>(symbol), app));
 }
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(installFrameWait)
+Q_COREAPP_STARTUP_FUNCTION(setUpWaylandClient)
 
-#include "framewait.moc"
+#include "waylandclient.moc"
