@@ -1,23 +1,34 @@
-// Built into every test that runs as a Wayland client, which it sets up as
-// the program sets itself up there, and more.
+// Built into every test that runs as a Wayland client: sets its process up
+// as the program sets itself up there, and steps around two faults of the
+// compositor and of Qt that only a test's pace reaches.
 //
 // As the program: Qt's Wayland teardown waits for its reading threads to
 // sleep first (widgets/waylandexit.h tells why), for the tests that never go
 // through the program's own set-up.
 //
-// More: Qt before 6.5 takes a window's frame callback (the compositor's
-// "frame done") on a thread of its own and destroys it there without the
-// lock that hiding the window takes to destroy it too. A window hidden in the
-// microseconds the "done" takes on that thread has its callback destroyed
-// twice, and libwayland aborts the process ("wl_proxy_unref: Assertion
-// `proxy->refcount > 0' failed", from QWaylandWindow::reset). A user does not
-// hide a window within a frame of its last drawing; a test, closing windows
-// and popups as fast as it drives them, does all the time, and once in some
-// hundred runs a test died so. So in a test on that Qt a window about to lose
-// its surface first waits for the frame it last committed, with Qt's own wait
-// (at most 100 ms, as long as Qt waits for a frame before it takes a window
-// as hidden). The program is left as it is there, since a hand is never that
-// fast and the wait needs Qt's private interface.
+// Weston 14 (Debian 13) crashes now and then when a window is shown the
+// moment after another was closed: a configure it has queued goes to a
+// toplevel that no longer exists (a segmentation fault in
+// wl_resource_post_event, called from an idle callback of libweston). Its
+// tests died so in 1 of about 10 runs of tst_numericedit_wayland, always in
+// the window shown right after the last test's window went. So once a window
+// of a test is hidden, the test waits until Weston has handled everything
+// sent so far (a round trip on a queue of its own, which dispatches none of
+// Qt's events) before it goes on.
+//
+// Qt before 6.5 (Debian 12) takes a window's frame callback (the
+// compositor's "frame done") on a thread of its own and destroys it there
+// without the lock that hiding the window takes to destroy it too. A window
+// hidden in the microseconds the "done" takes on that thread has its callback
+// destroyed twice, and libwayland aborts the process ("wl_proxy_unref:
+// Assertion `proxy->refcount > 0' failed", from QWaylandWindow::reset). So in
+// a test on that Qt a window about to lose its surface first waits for the
+// frame it last committed, with Qt's own wait (at most 100 ms, as long as Qt
+// waits for a frame before it takes a window as hidden).
+//
+// A hand never hides a window within a frame of its last drawing, nor shows
+// one a millisecond after closing another; a test does both all the time. The
+// program is left as it is: it would need Qt's private interface.
 #include "widgets/qtdifferences.h"
 #include "widgets/waylandexit.h"
 
@@ -25,9 +36,13 @@
 #include <QGuiApplication>
 #include <QPlatformSurfaceEvent>
 #include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
 #include <qpa/qplatformwindow.h>
 
 #include <dlfcn.h>
+
+struct wl_display;
+struct wl_event_queue;
 
 namespace QtWaylandClient
 {
@@ -37,27 +52,57 @@ class QWaylandWindow;
 namespace
 {
 
+// A symbol of a library Qt has loaded already, or a fatal error.
+void* loadedSymbol(const char* library, const char* name)
+{
+    void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+    void* symbol = handle != nullptr ? dlsym(handle, name) : nullptr;
+    if (symbol == nullptr)
+        qFatal("waylandclient: %s has no %s", library, name);
+    return symbol;
+}
+
 // QtWaylandClient::QWaylandWindow::waitForFrameSync(int), exported by Qt's
 // Wayland client library, called with the window as its first argument.
 using WaitForFrameSync = bool (*)(QtWaylandClient::QWaylandWindow* window, int timeout);
 constexpr int frameTimeoutMs = 100;
 
-class FrameWait : public QObject
+class WaylandClient : public QObject
 {
     Q_OBJECT
 
 public:
-    FrameWait(WaitForFrameSync wait, QObject* parent) : QObject(parent), wait_(wait) {}
+    explicit WaylandClient(QObject* parent) : QObject(parent)
+    {
+        const char* libwayland = "libwayland-client.so.0";
+        using CreateQueue = wl_event_queue* (*)(wl_display*);
+        display_ = static_cast<wl_display*>(
+            QGuiApplication::platformNativeInterface()->nativeResourceForIntegration("wl_display"));
+        if (display_ == nullptr)
+            qFatal("waylandclient: Qt's Wayland platform has no wl_display");
+        queue_ = reinterpret_cast<CreateQueue>(loadedSymbol(libwayland, "wl_display_create_queue"))(
+            display_);
+        roundTrip_ = reinterpret_cast<RoundTrip>(loadedSymbol(libwayland, "wl_display_roundtrip_queue"));
+        if (kv::qtdiff::runningQtBefore(6, 5)) {
+            waitForFrame_ = reinterpret_cast<WaitForFrameSync>(
+                loadedSymbol("libQt6WaylandClient.so.6",
+                             "_ZN15QtWaylandClient14QWaylandWindow16waitForFrameSyncEi"));
+        }
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::PlatformSurface
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (window == nullptr)
+            return false;
+        if (event->type() == QEvent::PlatformSurface && waitForFrame_ != nullptr
             && static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType()
-                   == QPlatformSurfaceEvent::SurfaceCreated) {
-            if (auto* window = qobject_cast<QWindow*>(watched))
-                watch(window);
-        }
+                   == QPlatformSurfaceEvent::SurfaceCreated)
+            waitForFramesOf(window);
+        // Sent once the window's surface is gone.
+        if (event->type() == QEvent::Hide && roundTrip_(display_, queue_) < 0)
+            qFatal("waylandclient: the Wayland connection broke");
         return false;
     }
 
@@ -67,11 +112,13 @@ private slots:
     void surfaceGoing()
     {
         // QObject is the first base of QWaylandWindow: the same address.
-        wait_(reinterpret_cast<QtWaylandClient::QWaylandWindow*>(sender()), frameTimeoutMs);
+        waitForFrame_(reinterpret_cast<QtWaylandClient::QWaylandWindow*>(sender()), frameTimeoutMs);
     }
 
 private:
-    void watch(QWindow* window)
+    using RoundTrip = int (*)(wl_display*, wl_event_queue*);
+
+    void waitForFramesOf(QWindow* window)
     {
         auto* platformWindow = dynamic_cast<QObject*>(window->handle());
         if (platformWindow == nullptr || !platformWindow->inherits("QtWaylandClient::QWaylandWindow"))
@@ -81,22 +128,19 @@ private:
             qFatal("waylandclient: Qt's Wayland window has no wlSurfaceDestroyed signal");
     }
 
-    WaitForFrameSync wait_;
+    wl_display* display_ = nullptr;
+    wl_event_queue* queue_ = nullptr;
+    RoundTrip roundTrip_ = nullptr;
+    WaitForFrameSync waitForFrame_ = nullptr;
 };
 
 void setUpWaylandClient()
 {
-    kv::settleWaylandReadersAtExit();
-    if (QGuiApplication::platformName() != QLatin1String("wayland") || !kv::qtdiff::runningQtBefore(6, 5))
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
         return;
-    void* library = dlopen("libQt6WaylandClient.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    void* symbol = library != nullptr
-                       ? dlsym(library, "_ZN15QtWaylandClient14QWaylandWindow16waitForFrameSyncEi")
-                       : nullptr;
-    if (symbol == nullptr)
-        qFatal("waylandclient: Qt's Wayland client library has no QWaylandWindow::waitForFrameSync");
+    kv::settleWaylandReadersAtExit();
     auto* app = QCoreApplication::instance();
-    app->installEventFilter(new FrameWait(reinterpret_cast<WaitForFrameSync>(symbol), app));
+    app->installEventFilter(new WaylandClient(app));
 }
 
 } // namespace
