@@ -31,10 +31,11 @@ std::string firstLine(const std::string& path)
     return line;
 }
 
-// True when no thread of this process named as Qt's Wayland readers is
-// running or about to run ('S' in its stat: asleep; a thread just woken is
-// 'R' until it has run).
-bool readersAsleep()
+} // namespace
+
+// A thread's state is 'S' in its stat while it sleeps; a thread just woken is
+// 'R' until it has run.
+bool waylandReadersAsleep()
 {
     DIR* tasks = opendir("/proc/self/task");
     if (tasks == nullptr)
@@ -58,14 +59,22 @@ bool readersAsleep()
     return asleep;
 }
 
+namespace
+{
+
 void waitForReadersToSleep()
 {
     const QDeadlineTimer deadline(1000);
-    while (!readersAsleep() && !deadline.hasExpired())
+    while (!waylandReadersAsleep() && !deadline.hasExpired())
         QThread::usleep(100); // lets a reader on this core run
 }
 
 } // namespace
+#else
+bool waylandReadersAsleep()
+{
+    return true;
+}
 #endif
 
 void settleWaylandReadersAtExit()
