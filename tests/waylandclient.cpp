@@ -82,7 +82,8 @@ public:
             qFatal("waylandclient: Qt's Wayland platform has no wl_display");
         queue_ = reinterpret_cast<CreateQueue>(loadedSymbol(libwayland, "wl_display_create_queue"))(
             display_);
-        roundTrip_ = reinterpret_cast<RoundTrip>(loadedSymbol(libwayland, "wl_display_roundtrip_queue"));
+        roundTrip_ =
+            reinterpret_cast<RoundTrip>(loadedSymbol(libwayland, "wl_display_roundtrip_queue"));
         if (kv::qtdiff::runningQtBefore(6, 5)) {
             waitForFrame_ = reinterpret_cast<WaitForFrameSync>(
                 loadedSymbol("libQt6WaylandClient.so.6",
@@ -93,16 +94,22 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* window = qobject_cast<QWindow*>(watched);
-        if (window == nullptr)
-            return false;
-        if (event->type() == QEvent::PlatformSurface && waitForFrame_ != nullptr
-            && static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType()
-                   == QPlatformSurfaceEvent::SurfaceCreated)
-            waitForFramesOf(window);
-        // Sent once the window's surface is gone.
-        if (event->type() == QEvent::Hide && roundTrip_(display_, queue_) < 0)
-            qFatal("waylandclient: the Wayland connection broke");
+        switch (event->type()) {
+        case QEvent::PlatformSurface:
+            if (waitForFrame_ != nullptr &&
+                static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                    QPlatformSurfaceEvent::SurfaceCreated) {
+                if (auto* window = qobject_cast<QWindow*>(watched))
+                    waitForFramesOf(window);
+            }
+            break;
+        case QEvent::Hide: // to a window, once its surface is gone
+            if (qobject_cast<QWindow*>(watched) != nullptr && roundTrip_(display_, queue_) < 0)
+                qFatal("waylandclient: the Wayland connection broke");
+            break;
+        default:
+            break;
+        }
         return false;
     }
 
@@ -121,7 +128,8 @@ private:
     void waitForFramesOf(QWindow* window)
     {
         auto* platformWindow = dynamic_cast<QObject*>(window->handle());
-        if (platformWindow == nullptr || !platformWindow->inherits("QtWaylandClient::QWaylandWindow"))
+        if (platformWindow == nullptr ||
+            !platformWindow->inherits("QtWaylandClient::QWaylandWindow"))
             qFatal("waylandclient: %s has no Wayland window", qPrintable(window->objectName()));
         if (!connect(platformWindow, SIGNAL(wlSurfaceDestroyed()), this, SLOT(surfaceGoing()),
                      Qt::DirectConnection))

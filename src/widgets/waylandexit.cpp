@@ -50,7 +50,8 @@ bool waylandReadersAsleep()
         // "tid (name) state ...": the name may hold blanks and brackets.
         const std::string stat = firstLine(folder + "/stat");
         const auto nameEnd = stat.rfind(')');
-        if (nameEnd == std::string::npos || nameEnd + 2 >= stat.size() || stat[nameEnd + 2] != 'S') {
+        if (nameEnd == std::string::npos || nameEnd + 2 >= stat.size() ||
+            stat[nameEnd + 2] != 'S') {
             asleep = false;
             break;
         }
