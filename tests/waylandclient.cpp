@@ -6,15 +6,15 @@
 // sleep first (widgets/waylandexit.h tells why), for the tests that never go
 // through the program's own set-up.
 //
-// Weston 14 (Debian 13) crashes now and then when a window is shown the
-// moment after another was closed: a configure it has queued goes to a
-// toplevel that no longer exists (a segmentation fault in
-// wl_resource_post_event, called from an idle callback of libweston). Its
-// tests died so in 1 of about 10 runs of tst_numericedit_wayland, always in
-// the window shown right after the last test's window went. So once a window
-// of a test is hidden, the test waits until Weston has handled everything
-// sent so far (a round trip on a queue of its own, which dispatches none of
-// Qt's events) before it goes on.
+// Weston 14 (Debian 13) crashes now and then when windows come and go
+// quickly: a configure it has queued goes to a toplevel that no longer exists
+// (a segmentation fault in wl_resource_post_event, called from an idle
+// callback of libweston). Its tests died so in 1 of about 10 runs of
+// tst_numericedit_wayland, always in the window shown right after the last
+// test's window went, and once in tst_uripage_wayland amid popups. So just
+// before a test's window is hidden, and again once it is, the test waits
+// until Weston has handled everything sent so far (a round trip on a queue of
+// its own, which dispatches none of Qt's events).
 //
 // Qt before 6.5 (Debian 12) takes a window's frame callback (the
 // compositor's "frame done") on a thread of its own and destroys it there
@@ -96,16 +96,15 @@ protected:
     {
         switch (event->type()) {
         case QEvent::PlatformSurface:
-            if (waitForFrame_ != nullptr &&
-                static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
-                    QPlatformSurfaceEvent::SurfaceCreated) {
+            if (static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                QPlatformSurfaceEvent::SurfaceCreated) {
                 if (auto* window = qobject_cast<QWindow*>(watched))
-                    waitForFramesOf(window);
+                    watch(window);
             }
             break;
         case QEvent::Hide: // to a window, once its surface is gone
-            if (qobject_cast<QWindow*>(watched) != nullptr && roundTrip_(display_, queue_) < 0)
-                qFatal("waylandclient: the Wayland connection broke");
+            if (qobject_cast<QWindow*>(watched) != nullptr)
+                roundTrip();
             break;
         default:
             break;
@@ -114,6 +113,13 @@ protected:
     }
 
 private slots:
+    // Emitted before the window's surface goes.
+    void visibilityChanging(bool visible)
+    {
+        if (!visible)
+            roundTrip();
+    }
+
     // Emitted by the Wayland window in its reset, before it destroys the
     // frame callback.
     void surfaceGoing()
@@ -125,8 +131,19 @@ private slots:
 private:
     using RoundTrip = int (*)(wl_display*, wl_event_queue*);
 
-    void waitForFramesOf(QWindow* window)
+    // Until Weston has handled all that was sent.
+    void roundTrip()
     {
+        if (roundTrip_(display_, queue_) < 0)
+            qFatal("waylandclient: the Wayland connection broke");
+    }
+
+    void watch(QWindow* window)
+    {
+        connect(window, &QWindow::visibleChanged, this, &WaylandClient::visibilityChanging,
+                Qt::UniqueConnection);
+        if (waitForFrame_ == nullptr)
+            return;
         auto* platformWindow = dynamic_cast<QObject*>(window->handle());
         if (platformWindow == nullptr ||
             !platformWindow->inherits("QtWaylandClient::QWaylandWindow"))
